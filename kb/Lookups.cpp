@@ -1,0 +1,41 @@
+#include "kb/Lookups.h"
+
+namespace kb {
+
+namespace {
+
+void IndexLookup(std::span<const IndexRow> index, bool WriteReport, SubjectList& subjects,
+                 BeadSelection& current, ReportWriter& writer)
+{
+    if (!WriteReport) {
+        for (const IndexRow& row : index)
+            subjects.AddItem(QLatin1String(row.name));
+        subjects.SetListIndex(0);
+        return;
+    }
+    if (auto match = MatchSubject(index, subjects.Text()))
+        current = std::move(*match);
+    WriteSelectionReport(current, writer);
+}
+
+} // namespace
+
+void WriteSelectionReport(const BeadSelection& selection, ReportWriter& writer)
+{
+    BuildBeadTable();
+    writer.WriteAdviceLists();
+    for (BeadIndex b : selection)
+        writer.WriteBeadSection(b, true);
+}
+
+void BodyPartLookup(bool WriteReport, SubjectList& subjects, BeadSelection& current, ReportWriter& writer)
+{
+    IndexLookup(BodyPartIndex(), WriteReport, subjects, current, writer);
+}
+
+void AilmentLookup(bool WriteReport, SubjectList& subjects, BeadSelection& current, ReportWriter& writer)
+{
+    IndexLookup(AilmentIndex(), WriteReport, subjects, current, writer);
+}
+
+} // namespace kb

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/WebPages.h"
+
+#include <QList>
+#include <QStringList>
+
+// Records the addresses that would have been handed to the desktop.
+class FakeWebPages final : public platform::WebPages {
+public:
+    QList<QUrl> opened;
+
+    QStringList openedStrings() const
+    {
+        QStringList out;
+        for (const auto& url : opened)
+            out << url.toString(QUrl::FullyEncoded);
+        return out;
+    }
+
+protected:
+    void openInBrowser(const QUrl& address) override { opened.append(address); }
+};
