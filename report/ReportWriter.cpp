@@ -40,6 +40,8 @@ void DocumentReportWriter::WriteAdviceLists()
 {
     m_document->clear();
     m_cursor = QTextCursor(m_document);
+    // One edit block per step: the views relayout once, not after every insert.
+    m_cursor.beginEditBlock();
 
     using Accessor = const QString& (*)(int);
     const Accessor lists[] = {kb::Benefits, kb::Dos, kb::Donts};
@@ -50,10 +52,12 @@ void DocumentReportWriter::WriteAdviceLists()
         if (list < 2)
             insert(LineBreak);
     }
+    m_cursor.endEditBlock();
 }
 
 void DocumentReportWriter::WriteBeadSection(kb::BeadIndex b, bool trailingBreaks)
 {
+    m_cursor.beginEditBlock();
     insert(LineBreak + LineBreak);
     insertBold(QStringLiteral("Rudraksh Name\n"));
     insertBold(kb::BeadName(b) + LineBreak + LineBreak);
@@ -70,6 +74,7 @@ void DocumentReportWriter::WriteBeadSection(kb::BeadIndex b, bool trailingBreaks
     insertHeaded("Rituals To Wear", kb::RitualsToWear(b));
     insertBold(QStringLiteral("Number\n"));
     insert(trailingBreaks ? kb::Number(b) + LineBreak + LineBreak : kb::Number(b));
+    m_cursor.endEditBlock();
 }
 
 void DocumentReportWriter::AddPicToRTB(int n)
