@@ -1,0 +1,114 @@
+#pragma once
+
+#include "FakeMessageBoxes.h"
+#include "FakeWebPages.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// The real main window over the fakes of the platform.
+struct MainWindowFixture {
+    FakeMessageBoxes boxes;
+    FakeWebPages pages;
+    frmMain window{boxes, pages};
+
+    // Shows the window and waits until it has the keyboard (focus and access keys need it).
+    bool showActive()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        return QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([this] {
+                   return QApplication::focusWidget() && window.isAncestorOf(QApplication::focusWidget());
+               });
+    }
+};
+
+// A named child; a missing one ends the test run with its name, since every check after it
+// would be meaningless.
+template <typename T> T* must(const QObject& root, const char* name)
+{
+    T* found = root.findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s named %s", T::staticMetaObject.className(), name);
+    return found;
+}
+
+// Triggers a menu command by its name; an empty answer means it ran.
+inline QString triggerAction(const QWidget& window, const char* name)
+{
+    auto* action = window.findChild<QAction*>(QLatin1String(name));
+    if (!action)
+        return QStringLiteral("no action named %1").arg(QLatin1String(name));
+    if (!action->isEnabled())
+        return QStringLiteral("action %1 is disabled").arg(QLatin1String(name));
+    action->trigger();
+    return QString();
+}
+
+#define TRIGGER(window, name)                                                                                \
+    do {                                                                                                     \
+        const QString failure = triggerAction(window, name);                                                 \
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));                                                    \
+    } while (false)
+
+// The direct child of container that is seen at the centre of probe: which of the stacked
+// widgets is in front there.
+inline QString inFrontAt(const QWidget* container, const QWidget* probe)
+{
+    const QPoint centre = probe->parentWidget()->mapTo(container, probe->geometry().center());
+    QWidget* seen = container->childAt(centre);
+    while (seen && seen->parentWidget() != container)
+        seen = seen->parentWidget();
+    return seen ? seen->objectName() : QString();
+}
+
+// The panel of the consultation in front.
+inline QString panelInFront(const frmMain& window)
+{
+    return inFrontAt(window.centralWidget(), must<QWidget>(window, "fraMain"));
+}
+
+// The subject list in front on the subject panel.
+inline QString subjectsInFront(const frmMain& window)
+{
+    return inFrontAt(must<QWidget>(window, "fraIntermediate"), must<QWidget>(window, "cboSubjects_0"));
+}
+
+inline QString focusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+// Runs open(), which shows a modal window and waits for it, and hands that window to inModal
+// once it is up. Whatever inModal does, the window is closed afterwards so that open() returns.
+inline void withModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inModal)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries = 0, inModal]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && ++tries < 500)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!modal)
+            return;
+        // The keyboard goes to the active window, once its focus has moved in.
+        const bool focused = QTest::qWaitFor([modal] {
+            return QApplication::focusWidget() && modal->isAncestorOf(QApplication::focusWidget());
+        });
+        if (!focused)
+            qWarning("the modal window did not take the focus");
+        inModal(modal);
+        if (modal == QApplication::activeModalWidget() && modal->isVisible())
+            modal->close();
+    });
+    poll->start();
+    open();
+}

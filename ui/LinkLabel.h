@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that works as a link: pointing-hand pointer, a click (or Space or Enter while it has the
+// keyboard focus) emits clicked(), and screen readers see a link with a press action.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit LinkLabel(QWidget* parent = nullptr);
+
+public slots:
+    void click();
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};

@@ -1,0 +1,122 @@
+#include "ui/NamedListAccessible.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QComboBox>
+
+namespace {
+
+// A drop-down list named by its label, whose value is the chosen entry. The entry is also
+// offered as read-only text, which is how assistive technology reads a list's value on Linux.
+class NamedListAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit NamedListAccessible(QComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+        addControllingSignal(QStringLiteral("activated(int)"));
+    }
+
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return list()->accessibleName();
+        case QAccessible::Value:
+            return list()->currentText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = list()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+
+    // The popup list is the one child, as in Qt's own interface.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == showMenuAction() || actionName == pressAction())
+            list()->showPopup();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+    // Read-only text: the chosen entry.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString value = list()->currentText();
+        if (endOffset < 0 || endOffset > value.size())
+            endOffset = int(value.size());
+        startOffset = qBound(0, startOffset, endOffset);
+        return value.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(list()->currentText().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        return {};
+    }
+};
+
+QAccessibleInterface* namedListFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QComboBox") || !object || !object->isWidgetType())
+        return nullptr;
+    auto* list = static_cast<QComboBox*>(object);
+    if (list->accessibleName().isEmpty() || list->isEditable())
+        return nullptr;
+    return new NamedListAccessible(list);
+}
+
+} // namespace
+
+namespace ui {
+
+void installNamedListAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(namedListFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace ui
