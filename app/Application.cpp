@@ -1,0 +1,133 @@
+#include "app/Application.h"
+
+#include "app/UpdateReminder.h"
+#include "app/frmReferFriend.h"
+#include "platform/Clock.h"
+#include "platform/InstanceLock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RandomDraw.h"
+#include "platform/SettingsStore.h"
+#include "platform/WebPages.h"
+#include "ui/Look.h"
+#include "ui/frmMain.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace app {
+
+namespace {
+
+const QString ApplicationId = QStringLiteral("cv-tamberlo");
+
+} // namespace
+
+Shell::Shell(const Seams& seams, QObject* parent)
+    : QObject(parent)
+    , m_seams(seams)
+{
+}
+
+Shell::~Shell()
+{
+    delete m_main.data();
+}
+
+Shell::Start Shell::start(platform::InstanceLock::Result locked)
+{
+    // Only a lock held by another copy means "already running"; a lock that cannot be made at
+    // all must not keep the user from the program.
+    if (locked == platform::InstanceLock::Result::HeldByAnother) {
+        m_seams.boxes.inform(nullptr, QStringLiteral("Application is already running"));
+        return Start::Refused;
+    }
+
+    // The random draws need no seeding: the generator behind the seam is seeded by the system.
+    UpdateReminder(m_seams.store, m_seams.clock, m_seams.boxes, m_seams.pages);
+
+    m_main = new frmMain(m_seams.boxes, m_seams.pages);
+    connect(m_main, &frmMain::unloaded, this, &Shell::mainWindowUnloaded, Qt::SingleShotConnection);
+    m_main->show();
+    CoBrand_Randomize();
+    return Start::Running;
+}
+
+frmMain* Shell::mainWindow() const
+{
+    return m_main.data();
+}
+
+void Shell::CoBrand_Randomize()
+{
+    intCoBrandRandomNumber = static_cast<qint16>(m_seams.random.between(1, 6));
+    if (!m_main)
+        return;
+    QLabel* label = intCoBrandRandomNumber % 2 == 0 ? m_main->lblFullBrandLabel() : m_main->lblCobrandLabel();
+    if (label)
+        label->raise();
+}
+
+void Shell::ShowReferFriendWindow()
+{
+    if (!m_referFriend) {
+        m_referFriend = std::make_unique<frmReferFriend>(m_seams.boxes, m_seams.pages, m_seams.random);
+        connect(m_referFriend.get(), &frmReferFriend::unloaded, this, &Shell::EndApplication);
+    }
+    m_referFriend->show();
+}
+
+void Shell::mainWindowUnloaded()
+{
+    ShowReferFriendWindow();
+    // The main window is done with; it goes once its own close has finished.
+    if (m_main)
+        m_main->deleteLater();
+}
+
+void Shell::EndApplication()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->isVisible())
+            window->close();
+    }
+    emit ended(0);
+}
+
+QString SettingsApplicationName()
+{
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return name.isEmpty() ? ApplicationId : name;
+}
+
+int run(int argc, char* argv[])
+{
+    // The lock is tried before Qt starts up, so that a second copy does nothing else at all.
+    platform::LockFileInstanceLock lock(ApplicationId);
+    const platform::InstanceLock::Result locked = lock.tryLock();
+
+    QApplication application(argc, argv);
+    // The main window closes before the refer-a-friend window shows; the program ends only
+    // when that last window closes (EndApplication).
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::installFontFallbacks();
+    QApplication::setWindowIcon(ui::ProgramIcon());
+
+    platform::QtMessageBoxes boxes;
+    platform::DesktopWebPages pages;
+    platform::IniSettingsStore store(SettingsApplicationName());
+    platform::SystemClock clock;
+    platform::SystemRandomDraw random;
+
+    Shell shell({boxes, pages, store, clock, random});
+    if (shell.start(locked) == Shell::Start::Refused)
+        return 1;
+    QObject::connect(&shell, &Shell::ended, &application, &QCoreApplication::exit, Qt::QueuedConnection);
+    return QApplication::exec();
+}
+
+} // namespace app

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/InstanceLock.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class frmMain;
+
+namespace platform {
+class Clock;
+class MessageBoxes;
+class RandomDraw;
+class SettingsStore;
+class WebPages;
+} // namespace platform
+
+namespace app {
+
+class frmReferFriend;
+
+// Everything the program asks of the platform, handed down to the windows.
+struct Seams {
+    platform::MessageBoxes& boxes;
+    platform::WebPages& pages;
+    platform::SettingsStore& store;
+    platform::Clock& clock;
+    platform::RandomDraw& random;
+};
+
+// The program from its start to its end: the single-instance check, the update reminder, the
+// main window and, once that closes, the refer-a-friend window whose closing ends the program.
+class Shell : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Shell(const Seams& seams, QObject* parent = nullptr);
+    ~Shell() override;
+
+    enum class Start { Running, Refused };
+    // Runs start-up up to the main window with one promotional label in front, given the answer
+    // of the single-instance lock (tried before anything else). A refused copy has shown its
+    // message and touched neither the settings nor any window.
+    Start start(platform::InstanceLock::Result locked);
+
+    // Brings one of the two promotional labels of the main window to the front at random.
+    void CoBrand_Randomize();
+
+    // Shows the refer-a-friend window modeless and returns.
+    void ShowReferFriendWindow();
+
+    // Closes every window, one after the other, and then reports the end of the program.
+    void EndApplication();
+
+    frmMain* mainWindow() const;
+    frmReferFriend* referFriendWindow() const { return m_referFriend.get(); }
+    int coBrandRandomNumber() const { return intCoBrandRandomNumber; }
+
+signals:
+    // The program is over; the event loop is to end with exitStatus.
+    void ended(int exitStatus);
+
+private:
+    void mainWindowUnloaded();
+
+    Seams m_seams;
+    QPointer<frmMain> m_main;
+    std::unique_ptr<frmReferFriend> m_referFriend;
+    qint16 intCoBrandRandomNumber = 0;
+    bool m_ended = false;
+};
+
+// The name the settings are kept under: the executable's name without its extension.
+QString SettingsApplicationName();
+
+// The program: runs until the refer-a-friend window closes and returns the exit status.
+int run(int argc, char* argv[]);
+
+} // namespace app

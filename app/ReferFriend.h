@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+class MessageBoxes;
+class WebPages;
+} // namespace platform
+
+namespace app {
+
+// What the user last submitted in the refer-a-friend window, trimmed of spaces.
+struct ReferralValues {
+    QString name;
+    QString email;
+    QString message;
+    QString friendName;
+    QString friendEmail;
+};
+
+// Leading and trailing spaces removed; other white space (line breaks, tabs) is kept.
+QString TrimSpaces(const QString& text);
+
+// The refer-a-friend page with the six values in its query, keys taf1..taf6 in that order. Every
+// value is percent-encoded on its own, so nothing typed can end a value or forge another key.
+// taf6 is the program's site followed by "/".
+QString ReferralAddress(const ReferralValues& values, const QString& referFriendPage,
+                        const QString& programSite);
+
+// The module behind the refer-a-friend window: the five values and the referral they send.
+class modTellAFriend {
+public:
+    modTellAFriend(platform::MessageBoxes& boxes, platform::WebPages& pages);
+
+    // Checks the stored values in order; the first one missing (empty or still its placeholder)
+    // is named in a message over parent and nothing is sent. Otherwise opens the referral page.
+    void SendReferral(QWidget* parent = nullptr);
+
+    ReferralValues values;
+    QString address; // the last address handed to the browser
+
+private:
+    platform::MessageBoxes& m_boxes;
+    platform::WebPages& m_pages;
+};
+
+} // namespace app

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/ReferFriend.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace platform {
+class MessageBoxes;
+class RandomDraw;
+class WebPages;
+} // namespace platform
+
+namespace Ui {
+class frmReferFriend;
+}
+
+namespace app {
+
+// The last window: thanks the user, advertises the maker's programs and lets the user recommend
+// this one to a friend. It stays on top without taking the focus when it appears; closing it
+// ends the program (the owner connects unloaded() to the end of the program).
+class frmReferFriend : public QWidget {
+    Q_OBJECT
+
+public:
+    frmReferFriend(platform::MessageBoxes& boxes, platform::WebPages& pages, platform::RandomDraw& random,
+                   QWidget* parent = nullptr);
+    ~frmReferFriend() override;
+
+    // The four support appeals, one of which is shown at random.
+    static QStringList Appeals();
+
+    // The message box's text as the user sees it, line breaks as CR LF.
+    QString MessageText() const;
+
+    modTellAFriend& tellAFriend() { return m_tellAFriend; }
+
+signals:
+    // Emitted once, when the window is closed by its Exit button or its close box.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void cmdSubmit_Click();
+    void Check1_Click(bool checked);
+    void lblGoToHome_Click();
+
+    struct Placeholder {
+        QWidget* box;
+        QString text;
+    };
+    QString textOf(const QWidget* box) const;
+    void setTextOf(QWidget* box, const QString& text);
+    void gotFocus(const Placeholder& placeholder);
+    void lostFocus(const Placeholder& placeholder);
+    bool refuseSpace(QLineEdit* box);
+
+    std::unique_ptr<Ui::frmReferFriend> ui;
+    platform::MessageBoxes& m_boxes;
+    platform::WebPages& m_pages;
+    modTellAFriend m_tellAFriend;
+    QList<Placeholder> m_placeholders;
+    bool m_unloaded = false;
+};
+
+} // namespace app

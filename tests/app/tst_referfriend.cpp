@@ -1,0 +1,596 @@
+#include "app/ReferFriend.h"
+#include "app/frmReferFriend.h"
+
+#include "FakeMessageBoxes.h"
+#include "FakeRandomDraw.h"
+#include "FakeWebPages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+
+using app::ReferralValues;
+using Icon = platform::MessageBoxes::Icon;
+using Buttons = platform::MessageBoxes::Buttons;
+
+Q_DECLARE_METATYPE(ReferralValues)
+
+namespace {
+
+const QString ReferPage = QStringLiteral("http://www.tamberlo-maker.example.com/refer-a-friend.html");
+const QString ProgramSite = QStringLiteral("http://cv-tamberlo.example.org");
+const QString HomePage = QStringLiteral("http://www.tamberlo-maker.example.com");
+const QString CataloguePage = QStringLiteral("http://www.tamberlo-maker.example.com/programs.html");
+
+ReferralValues plainValues()
+{
+    return {QStringLiteral("Ravi"), QStringLiteral("ravi@example.com"), QStringLiteral("Try this program"),
+            QStringLiteral("Asha"), QStringLiteral("asha@example.org")};
+}
+
+// The six query items of an address, decoded, in their order.
+QList<QPair<QString, QString>> queryOf(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid())
+        return {};
+    return QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+}
+
+QList<QPair<QString, QString>> expectedItems(const ReferralValues& v)
+{
+    return {
+        {QStringLiteral("taf1"), v.name},        {QStringLiteral("taf2"), v.email},
+        {QStringLiteral("taf3"), v.message},     {QStringLiteral("taf4"), v.friendName},
+        {QStringLiteral("taf5"), v.friendEmail}, {QStringLiteral("taf6"), ProgramSite + QLatin1Char('/')}};
+}
+
+// The window with its seams, shown and active so that focus moves as it does for the user.
+struct Window {
+    FakeMessageBoxes boxes;
+    FakeWebPages pages;
+    FakeRandomDraw random;
+    std::unique_ptr<app::frmReferFriend> form;
+
+    explicit Window(int appeal = 1)
+    {
+        random.queue(appeal);
+        form = std::make_unique<app::frmReferFriend>(boxes, pages, random);
+    }
+    template <typename T> T* get(const char* name) const
+    {
+        auto* widget = form->findChild<T*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QLineEdit* line(const char* name) const { return get<QLineEdit>(name); }
+    bool showActive()
+    {
+        form->show();
+        form->activateWindow();
+        return QTest::qWaitForWindowActive(form.get());
+    }
+    void type(const char* name, const QString& text)
+    {
+        auto* edit = line(name);
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+};
+
+} // namespace
+
+class TestReferFriend : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addressOfPlainValues();
+    void addressKeepsEveryValue_data();
+    void addressKeepsEveryValue();
+    void trimRemovesSpacesOnly_data();
+    void trimRemovesSpacesOnly();
+    void sendReferralChecksInOrder_data();
+    void sendReferralChecksInOrder();
+
+    void windowLooksAsDesigned();
+    void appealComesFromTheDraw_data();
+    void appealComesFromTheDraw();
+    void controlsAreInTheirOrder();
+    void placeholdersGoAndComeBack_data();
+    void placeholdersGoAndComeBack();
+    void messagePlaceholderKeepsItsLineBreakUntilEmptied();
+    void emailBoxesRefuseTypedSpaces_data();
+    void emailBoxesRefuseTypedSpaces();
+    void submitChecksInOrder_data();
+    void submitChecksInOrder();
+    void untouchedMessageGoesWithItsLineBreak();
+    void typedTextIsKeptAfterAMessage();
+    void checkBoxOpensHomePageAndNeverStaysChecked();
+    void catalogueLinkOpensCatalogue();
+    void closingEmitsUnloadedOnce();
+};
+
+void TestReferFriend::addressOfPlainValues()
+{
+    QCOMPARE(app::ReferralAddress(plainValues(), ReferPage, ProgramSite),
+             QStringLiteral("http://www.tamberlo-maker.example.com/refer-a-friend.html"
+                            "?taf1=Ravi&taf2=ravi%40example.com&taf3=Try%20this%20program&taf4=Asha"
+                            "&taf5=asha%40example.org&taf6=http%3A%2F%2Fcv-tamberlo.example.org%2F"));
+}
+
+void TestReferFriend::addressKeepsEveryValue_data()
+{
+    QTest::addColumn<ReferralValues>("values");
+
+    QTest::newRow("plain") << plainValues();
+    QTest::newRow("ampersand and equals forge a key") << ReferralValues{
+        QStringLiteral("Ravi&taf6=http://evil.example"), QStringLiteral("a=b@example.com"),
+        QStringLiteral("x&taf2=y"), QStringLiteral("=&="), QStringLiteral("f@example.org&")};
+    QTest::newRow("hash would cut the address")
+        << ReferralValues{QStringLiteral("#top"), QStringLiteral("r#@example.com"), QStringLiteral("a # b"),
+                          QStringLiteral("#"), QStringLiteral("f@example.org#x")};
+    QTest::newRow("plus and percent stay as typed")
+        << ReferralValues{QStringLiteral("1+1"), QStringLiteral("ravi+news@example.com"),
+                          QStringLiteral("%41%2"), QStringLiteral("100%"), QStringLiteral("%40@example.org")};
+    QTest::newRow("line breaks and spaces")
+        << ReferralValues{QStringLiteral("Ravi Kumar"), QStringLiteral("r@example.com"),
+                          QStringLiteral("Your Message\r\nline two\rline three\nend\t."),
+                          QStringLiteral("A  B"), QStringLiteral("f@example.org")};
+    QTest::newRow("beyond ASCII") << ReferralValues{
+        QStringLiteral("\u0930\u0935\u093F"), QStringLiteral("r@example.com"),
+        QStringLiteral("caf\u00E9 \U0001F600"), QStringLiteral("\u00C5sa"), QStringLiteral("f@example.org")};
+    QTest::newRow("URL syntax") << ReferralValues{
+        QStringLiteral("?a=b"), QStringLiteral("<r>@example.com"), QStringLiteral("\"'`;/\\[]{}|^"),
+        QStringLiteral("javascript:alert(1)"), QStringLiteral("f@example.org/../x")};
+    QTest::newRow("empty values") << ReferralValues{};
+}
+
+void TestReferFriend::addressKeepsEveryValue()
+{
+    QFETCH(ReferralValues, values);
+    const QString address = app::ReferralAddress(values, ReferPage, ProgramSite);
+
+    const QUrl url(address, QUrl::StrictMode);
+    QVERIFY2(url.isValid(), qPrintable(url.errorString()));
+    QCOMPARE(url.adjusted(QUrl::RemoveQuery).toString(), ReferPage);
+    QVERIFY(!url.hasFragment());
+    QCOMPARE(queryOf(address), expectedItems(values));
+    // The address is what the browser is handed: plain ASCII without spaces or line breaks.
+    for (const QChar ch : address)
+        QVERIFY2(ch.unicode() > 32 && ch.unicode() < 127, qPrintable(address));
+    QVERIFY(platform::WebPages::isOpenable(url));
+}
+
+void TestReferFriend::trimRemovesSpacesOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("trimmed");
+    QTest::newRow("spaces") << QStringLiteral("  a b  ") << QStringLiteral("a b");
+    QTest::newRow("only spaces") << QStringLiteral("   ") << QString();
+    QTest::newRow("line break kept") << QStringLiteral("Your Message\r\n")
+                                     << QStringLiteral("Your Message\r\n");
+    QTest::newRow("tab kept") << QStringLiteral("\ta ") << QStringLiteral("\ta");
+}
+
+void TestReferFriend::trimRemovesSpacesOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, trimmed);
+    QCOMPARE(app::TrimSpaces(text), trimmed);
+}
+
+void TestReferFriend::sendReferralChecksInOrder_data()
+{
+    QTest::addColumn<ReferralValues>("values");
+    QTest::addColumn<QString>("message"); // empty: the page is opened
+
+    const ReferralValues ok = plainValues();
+    auto with = [&](auto field, const char* value) {
+        ReferralValues v = ok;
+        v.*field = QString::fromUtf8(value);
+        return v;
+    };
+    QTest::newRow("all given") << ok << QString();
+    QTest::newRow("name empty") << with(&ReferralValues::name, "")
+                                << QStringLiteral("Please Enter Your Name");
+    QTest::newRow("name placeholder")
+        << with(&ReferralValues::name, "Your Name") << QStringLiteral("Please Enter Your Name");
+    QTest::newRow("name spaces") << with(&ReferralValues::name, "   ")
+                                 << QStringLiteral("Please Enter Your Name");
+    QTest::newRow("email placeholder")
+        << with(&ReferralValues::email, "Your Email Address") << QStringLiteral("Please Enter Your Email");
+    QTest::newRow("message placeholder")
+        << with(&ReferralValues::message, "Your Message") << QStringLiteral("Please Enter Your Message");
+    QTest::newRow("message placeholder with line break")
+        << with(&ReferralValues::message, "Your Message\r\n") << QString();
+    QTest::newRow("friend's name") << with(&ReferralValues::friendName, "Friend's Name")
+                                   << QStringLiteral("Please Enter Your Friend's Name");
+    QTest::newRow("friend's email") << with(&ReferralValues::friendEmail, "")
+                                    << QStringLiteral("Please Enter Your Friend's Email");
+    QTest::newRow("first missing wins")
+        << ReferralValues{QStringLiteral("Ravi"), QString(), QString(), QString(), QString()}
+        << QStringLiteral("Please Enter Your Email");
+}
+
+void TestReferFriend::sendReferralChecksInOrder()
+{
+    QFETCH(ReferralValues, values);
+    QFETCH(QString, message);
+
+    FakeMessageBoxes boxes;
+    FakeWebPages pages;
+    app::modTellAFriend module(boxes, pages);
+    module.values = values;
+    module.SendReferral();
+
+    if (message.isEmpty()) {
+        QVERIFY(boxes.shown.isEmpty());
+        QCOMPARE(pages.opened.size(), 1);
+        QCOMPARE(queryOf(pages.openedStrings().first()), expectedItems(values));
+        QCOMPARE(module.address, pages.openedStrings().first());
+    } else {
+        QCOMPARE(boxes.texts(), QStringList{message});
+        QCOMPARE(boxes.shown.first().icon, Icon::Critical);
+        QCOMPARE(boxes.shown.first().buttons, Buttons::Ok);
+        QVERIFY(pages.opened.isEmpty());
+    }
+}
+
+void TestReferFriend::windowLooksAsDesigned()
+{
+    Window w;
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("CV Tamberlo v1.0"));
+    QVERIFY(w.form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(w.form->testAttribute(Qt::WA_ShowWithoutActivating));
+
+    // Before the user turns to the window, every box shows its placeholder.
+    const QList<QPair<const char*, QString>> boxes = {
+        {"txtName", QStringLiteral("Your Name")},
+        {"txtEmail", QStringLiteral("Your Email Address")},
+        {"txtFriendName", QStringLiteral("Friend's Name")},
+        {"txtFriendEmail", QStringLiteral("Friend's Email Address")},
+    };
+    for (const auto& [name, placeholder] : boxes) {
+        QCOMPARE(w.line(name)->text(), placeholder);
+        QCOMPARE(w.line(name)->accessibleName(), placeholder);
+    }
+    QCOMPARE(w.form->MessageText(), QStringLiteral("Your Message\r\n"));
+    QCOMPARE(w.get<QPlainTextEdit>("txtMessage")->accessibleName(), QStringLiteral("Your Message"));
+
+    w.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    QCOMPARE(w.form->minimumSize(), w.form->maximumSize());
+
+    QCOMPARE(w.get<QLabel>("Label1")->text(), QStringLiteral("CV Tamberlo v1.0"));
+    QCOMPARE(w.get<QLabel>("Label1")->font().pointSize(), 18);
+    QCOMPARE(w.get<QGroupBox>("Frame2")->title(), QStringLiteral("Refer A Friend"));
+    QCOMPARE(w.get<QPushButton>("cmdSubmit")->text(), QStringLiteral("Refer A Friend &Now"));
+    QCOMPARE(w.get<QPushButton>("cmdClose")->text(), QStringLiteral("E&xit"));
+    QVERIFY(!w.get<QLabel>("Picture1")->pixmap().isNull());
+    QVERIFY(!w.get<QGroupBox>("Frame6")->title().isEmpty());
+    QVERIFY(w.get<QLabel>("Label3")->text().contains(QStringLiteral("www.tamberlo-maker.example.com")));
+    QVERIFY(w.get<QCheckBox>("Check1")->text().contains(QStringLiteral("forum")));
+
+    // Everything the keyboard reaches has a name to announce.
+    for (auto* widget : w.form->findChildren<QWidget*>()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible())
+            QVERIFY2(!widget->accessibleName().isEmpty() || !widget->property("text").toString().isEmpty(),
+                     qPrintable(widget->objectName()));
+    }
+}
+
+void TestReferFriend::appealComesFromTheDraw_data()
+{
+    QTest::addColumn<int>("draw");
+    for (int i = 0; i < 4; ++i)
+        QTest::addRow("appeal %d", i) << i;
+}
+
+void TestReferFriend::appealComesFromTheDraw()
+{
+    QFETCH(int, draw);
+    Window w(draw);
+    QCOMPARE(w.random.draws, 1);
+    const QStringList appeals = app::frmReferFriend::Appeals();
+    QCOMPARE(appeals.size(), 4);
+    QCOMPARE(QSet<QString>(appeals.begin(), appeals.end()).size(), 4);
+    QCOMPARE(w.get<QLabel>("Label2")->text(), appeals.at(draw));
+    QVERIFY(appeals.at(draw).contains(QStringLiteral("forum")));
+}
+
+void TestReferFriend::controlsAreInTheirOrder()
+{
+    Window w;
+    w.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    // From top to bottom, and left to right within a row; nothing overlaps and nothing is cut.
+    const char* const order[] = {"Label1",        "Label2",         "Frame2",     "txtName",   "txtEmail",
+                                 "txtFriendName", "txtFriendEmail", "txtMessage", "cmdSubmit", "Frame6",
+                                 "Label3",        "lblGoToHome",    "Check1",     "cmdClose",  "Picture1"};
+    QRect previous;
+    QList<QRect> leaves;
+    for (const char* name : order) {
+        auto* widget = w.get<QWidget>(name);
+        QVERIFY2(widget->isVisible(), name);
+        const QRect r(widget->mapTo(w.form.get(), QPoint(0, 0)), widget->size());
+        QVERIFY2(w.form->rect().contains(r), name);
+        QVERIFY2(widget->size().expandedTo(widget->minimumSizeHint()) == widget->size(), name);
+        // The first control inside a frame lies within the frame, below its caption.
+        const bool firstInFrame = qstrcmp(name, "txtName") == 0 || qstrcmp(name, "Label3") == 0;
+        if (previous.isValid() && !firstInFrame)
+            QVERIFY2(r.top() > previous.bottom() ||
+                         (r.top() < previous.bottom() && r.bottom() > previous.top() &&
+                          r.left() > previous.right()),
+                     name);
+        if (!widget->inherits("QGroupBox")) {
+            for (const QRect& other : std::as_const(leaves))
+                QVERIFY2(!other.intersects(r), name);
+            leaves << r;
+        }
+        previous = r;
+    }
+    // Tab moves through the controls in the same order.
+    const char* const tabOrder[] = {"txtEmail",  "txtFriendName", "txtFriendEmail", "txtMessage",
+                                    "cmdSubmit", "lblGoToHome",   "Check1",         "cmdClose"};
+    QWidget* widget = w.get<QWidget>("txtName");
+    for (const char* name : tabOrder) {
+        widget = widget->nextInFocusChain();
+        while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible())
+            widget = widget->nextInFocusChain();
+        QCOMPARE(widget->objectName(), QLatin1String(name));
+    }
+}
+
+void TestReferFriend::placeholdersGoAndComeBack_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("placeholder");
+    QTest::newRow("name") << QStringLiteral("txtName") << QStringLiteral("Your Name");
+    QTest::newRow("email") << QStringLiteral("txtEmail") << QStringLiteral("Your Email Address");
+    QTest::newRow("friend's name") << QStringLiteral("txtFriendName") << QStringLiteral("Friend's Name");
+    QTest::newRow("friend's email") << QStringLiteral("txtFriendEmail")
+                                    << QStringLiteral("Friend's Email Address");
+}
+
+void TestReferFriend::placeholdersGoAndComeBack()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, placeholder);
+
+    Window w;
+    QVERIFY(w.showActive());
+    auto* edit = w.line(qPrintable(box));
+    auto* other = w.get<QPushButton>("cmdSubmit");
+
+    edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->text(), QString());
+    other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->text(), placeholder);
+
+    // Spaces count as empty; anything else is kept.
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->setText(QStringLiteral("   "));
+    other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->text(), placeholder);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->setText(QStringLiteral("  x@y.z "));
+    other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->text(), QStringLiteral("  x@y.z "));
+
+    // The placeholder padded with spaces is still the placeholder.
+    edit->setText(QStringLiteral("  ") + placeholder + QStringLiteral(" "));
+    edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->text(), QString());
+
+    // Leaving the window is not leaving the box: the box stays empty while the user is away.
+    auto* elsewhere = new QWidget;
+    elsewhere->setAttribute(Qt::WA_DeleteOnClose);
+    elsewhere->show();
+    elsewhere->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(elsewhere));
+    QCOMPARE(edit->text(), QString());
+    elsewhere->close();
+}
+
+void TestReferFriend::messagePlaceholderKeepsItsLineBreakUntilEmptied()
+{
+    Window w;
+    QVERIFY(w.showActive());
+    auto* message = w.get<QPlainTextEdit>("txtMessage");
+    auto* other = w.get<QPushButton>("cmdSubmit");
+
+    message->setFocus(Qt::TabFocusReason);
+    QCOMPARE(w.form->MessageText(), QStringLiteral("Your Message\r\n"));
+    message->clear();
+    other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(w.form->MessageText(), QStringLiteral("Your Message"));
+    message->setFocus(Qt::TabFocusReason);
+    QCOMPARE(w.form->MessageText(), QString());
+
+    QTest::keyClicks(message, QStringLiteral("Hello"));
+    QTest::keyClick(message, Qt::Key_Return);
+    QTest::keyClicks(message, QStringLiteral("there"));
+    QCOMPARE(w.form->MessageText(), QStringLiteral("Hello\r\nthere"));
+}
+
+void TestReferFriend::emailBoxesRefuseTypedSpaces_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("email") << QStringLiteral("txtEmail") << true;
+    QTest::newRow("friend's email") << QStringLiteral("txtFriendEmail") << true;
+    QTest::newRow("name takes spaces") << QStringLiteral("txtName") << false;
+}
+
+void TestReferFriend::emailBoxesRefuseTypedSpaces()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, refused);
+
+    Window w;
+    QVERIFY(w.showActive());
+    auto* edit = w.line(qPrintable(box));
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, QStringLiteral("a b"));
+
+    if (!refused) {
+        QCOMPARE(edit->text(), QStringLiteral("a b"));
+        QVERIFY(w.boxes.shown.isEmpty());
+        return;
+    }
+    QCOMPARE(edit->text(), QStringLiteral("ab"));
+    QCOMPARE(w.boxes.texts(), QStringList{QStringLiteral("Email Address Cannot Contain Space")});
+    QCOMPARE(w.boxes.shown.first().icon, Icon::Critical);
+    QCOMPARE(w.boxes.shown.first().buttons, Buttons::Ok);
+    QCOMPARE(w.boxes.shown.first().parent, w.form.get());
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    // A space that is pasted in is not a key press: it stays (only the ends are trimmed on submit).
+    edit->insert(QStringLiteral(" c"));
+    QCOMPARE(edit->text(), QStringLiteral("ab c"));
+    QCOMPARE(w.boxes.shown.size(), 1);
+}
+
+void TestReferFriend::submitChecksInOrder_data()
+{
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("friendEmail");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message"); // empty: the page is opened
+
+    const QString ravi = QStringLiteral("ravi@example.com");
+    const QString asha = QStringLiteral("asha@example.org");
+    const QString proper = QStringLiteral("Please Enter Proper Email Address");
+    QTest::newRow("same addresses, even well formed")
+        << ravi << ravi << QString() << QStringLiteral("Please Enter Distinct Email Addresses");
+    QTest::newRow("same after trimming") << QStringLiteral(" x ") << QStringLiteral("x") << QString()
+                                         << QStringLiteral("Please Enter Distinct Email Addresses");
+    QTest::newRow("both untouched") << QString() << QString() << QString() << proper;
+    QTest::newRow("no @ in mine") << QStringLiteral("ravi.example.com") << asha << QString() << proper;
+    QTest::newRow("no @ in friend's") << ravi << QStringLiteral("asha.example.org") << QString() << proper;
+    QTest::newRow("no dot in mine") << QStringLiteral("ravi@example") << asha << QString() << proper;
+    QTest::newRow("no dot in friend's") << ravi << QStringLiteral("asha@example") << QString() << proper;
+    QTest::newRow("name untouched") << ravi << asha << QString() << QStringLiteral("Please Enter Your Name");
+    QTest::newRow("all given") << ravi << asha << QStringLiteral("Ravi") << QString();
+}
+
+void TestReferFriend::submitChecksInOrder()
+{
+    QFETCH(QString, email);
+    QFETCH(QString, friendEmail);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+
+    Window w;
+    QVERIFY(w.showActive());
+    if (!email.isEmpty())
+        w.line("txtEmail")->setText(email);
+    if (!friendEmail.isEmpty())
+        w.line("txtFriendEmail")->setText(friendEmail);
+    if (!name.isEmpty()) {
+        w.line("txtName")->setText(name);
+        w.line("txtFriendName")->setText(QStringLiteral("Asha"));
+    }
+    QTest::mouseClick(w.get<QPushButton>("cmdSubmit"), Qt::LeftButton);
+
+    if (message.isEmpty()) {
+        QVERIFY(w.boxes.shown.isEmpty());
+        QCOMPARE(w.pages.opened.size(), 1);
+        QCOMPARE(w.form->tellAFriend().values.name, name);
+        return;
+    }
+    QCOMPARE(w.boxes.texts(), QStringList{message});
+    QCOMPARE(w.boxes.shown.first().icon, Icon::Critical);
+    QCOMPARE(w.boxes.shown.first().buttons, Buttons::Ok);
+    QVERIFY(w.pages.opened.isEmpty());
+}
+
+void TestReferFriend::untouchedMessageGoesWithItsLineBreak()
+{
+    Window w;
+    w.line("txtName")->setText(QStringLiteral("  Ravi Kumar  "));
+    w.line("txtEmail")->setText(QStringLiteral("ravi@example.com"));
+    w.line("txtFriendName")->setText(QStringLiteral("Asha & Co"));
+    w.line("txtFriendEmail")->setText(QStringLiteral("asha@example.org"));
+    w.form->show();
+    QTest::mouseClick(w.get<QPushButton>("cmdSubmit"), Qt::LeftButton);
+
+    QCOMPARE(w.pages.opened.size(), 1);
+    const auto items = queryOf(w.pages.openedStrings().first());
+    QCOMPARE(items.value(0).second, QStringLiteral("Ravi Kumar"));
+    QCOMPARE(items.value(2).second, QStringLiteral("Your Message\r\n"));
+    QCOMPARE(items.value(3).second, QStringLiteral("Asha & Co"));
+    QCOMPARE(items.value(5).second, ProgramSite + QLatin1Char('/'));
+    QCOMPARE(w.pages.opened.first().adjusted(QUrl::RemoveQuery).toString(), ReferPage);
+
+    // The window stays; a second press sends again.
+    QVERIFY(w.form->isVisible());
+    QTest::mouseClick(w.get<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QCOMPARE(w.pages.opened.size(), 2);
+}
+
+void TestReferFriend::typedTextIsKeptAfterAMessage()
+{
+    Window w;
+    QVERIFY(w.showActive());
+    w.type("txtEmail", QStringLiteral("ravi@example.com"));
+    w.type("txtFriendEmail", QStringLiteral("ravi@example.com"));
+    QTest::mouseClick(w.get<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QCOMPARE(w.boxes.texts(), QStringList{QStringLiteral("Please Enter Distinct Email Addresses")});
+    QCOMPARE(w.line("txtEmail")->text(), QStringLiteral("ravi@example.com"));
+    QCOMPARE(w.line("txtFriendEmail")->text(), QStringLiteral("ravi@example.com"));
+    QCOMPARE(w.line("txtName")->text(), QStringLiteral("Your Name"));
+}
+
+void TestReferFriend::checkBoxOpensHomePageAndNeverStaysChecked()
+{
+    Window w;
+    QVERIFY(w.showActive());
+    auto* check = w.get<QCheckBox>("Check1");
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(!check->isChecked());
+    QCOMPARE(w.pages.openedStrings(), QStringList{HomePage});
+
+    check->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(check, Qt::Key_Space);
+    QVERIFY(!check->isChecked());
+    QCOMPARE(w.pages.openedStrings(), (QStringList{HomePage, HomePage}));
+}
+
+void TestReferFriend::catalogueLinkOpensCatalogue()
+{
+    Window w;
+    QVERIFY(w.showActive());
+    auto* link = w.get<QLabel>("lblGoToHome");
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(w.pages.openedStrings(), QStringList{CataloguePage});
+    link->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(link, Qt::Key_Return);
+    QCOMPARE(w.pages.openedStrings(), (QStringList{CataloguePage, CataloguePage}));
+}
+
+void TestReferFriend::closingEmitsUnloadedOnce()
+{
+    Window w;
+    QSignalSpy unloaded(w.form.get(), &app::frmReferFriend::unloaded);
+    QVERIFY(w.showActive());
+    QTest::mouseClick(w.get<QPushButton>("cmdClose"), Qt::LeftButton);
+    QCOMPARE(unloaded.size(), 1);
+    QVERIFY(!w.form->isVisible());
+    w.form->show();
+    w.form->close();
+    QCOMPARE(unloaded.size(), 1);
+}
+
+QTEST_MAIN(TestReferFriend)
+#include "tst_referfriend.moc"

@@ -1,0 +1,153 @@
+#include "app/SettingsCodec.h"
+#include "platform/SettingsStore.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using app::DecodeSetting;
+using app::EncodeSetting;
+
+namespace {
+
+QString codes(std::initializer_list<int> list)
+{
+    QString text;
+    for (int code : list)
+        text.append(QChar(static_cast<char16_t>(code)));
+    return text;
+}
+
+// Every Latin-1 character, in order.
+QString allLatin1()
+{
+    QString text;
+    for (int code = 0; code <= 0xFF; ++code)
+        text.append(QChar(static_cast<char16_t>(code)));
+    return text;
+}
+
+} // namespace
+
+class TestSettingsCodec : public QObject {
+    Q_OBJECT
+
+private slots:
+    void encode_data();
+    void encode();
+    void decode_data();
+    void decode();
+    void roundTrip_data();
+    void roundTrip();
+    void encodedTextsSurviveTheIniFile_data();
+    void encodedTextsSurviveTheIniFile();
+    void iniStoreReadsEmptyForMissingKey();
+};
+
+void TestSettingsCodec::encode_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("encoded");
+
+    QTest::newRow("abc") << QStringLiteral("abc") << codes({182, 183, 184});
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("key name") << QStringLiteral("Duration")
+                              << codes({153, 202, 199, 182, 201, 190, 196, 195});
+    QTest::newRow("date") << QStringLiteral("6/15/2026")
+                          << codes({139, 132, 134, 138, 132, 135, 133, 135, 139});
+    // 170 is the last code that still fits; 171 and above would pass 255 and are dropped.
+    QTest::newRow("upper edge") << codes({170, 171, 255}) << codes({255});
+    QTest::newRow("drop keeps the rest in order")
+        << codes({'x', 200, 'y', 0xFF, 'z'}) << codes({205, 206, 207});
+    QTest::newRow("control characters") << codes({0, 9, 13}) << codes({85, 94, 98});
+    QTest::newRow("beyond Latin-1 dropped")
+        << QStringLiteral("a\u20ACb\U0001F600c") << codes({182, 183, 184});
+}
+
+void TestSettingsCodec::encode()
+{
+    QFETCH(QString, plain);
+    QFETCH(QString, encoded);
+    QCOMPARE(EncodeSetting(plain), encoded);
+}
+
+void TestSettingsCodec::decode_data()
+{
+    QTest::addColumn<QString>("encoded");
+    QTest::addColumn<QString>("plain");
+
+    QTest::newRow("abc") << codes({182, 183, 184}) << QStringLiteral("abc");
+    // Codes below 85 would go below 0 and are dropped.
+    QTest::newRow("lower edge") << codes({84, 85, 0, 'Z'}) << codes({0, 5});
+    QTest::newRow("drop keeps the rest in order") << codes({182, 10, 183, 84, 184}) << QStringLiteral("abc");
+    QTest::newRow("replacement character dropped") << codes({139, 0xFFFD, 132}) << QStringLiteral("6/");
+}
+
+void TestSettingsCodec::decode()
+{
+    QFETCH(QString, encoded);
+    QFETCH(QString, plain);
+    QCOMPARE(DecodeSetting(encoded), plain);
+}
+
+void TestSettingsCodec::roundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("key name") << QStringLiteral("Duration");
+    QTest::newRow("date") << QStringLiteral("12/31/1999");
+    QTest::newRow("every code that fits") << allLatin1().left(171);
+}
+
+void TestSettingsCodec::roundTrip()
+{
+    QFETCH(QString, text);
+    QCOMPARE(DecodeSetting(EncodeSetting(text)), text);
+    // And the other way round for everything that encoding can produce.
+    const QString encoded = EncodeSetting(text);
+    QCOMPARE(EncodeSetting(DecodeSetting(encoded)), encoded);
+}
+
+void TestSettingsCodec::encodedTextsSurviveTheIniFile_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("reminder") << EncodeSetting(QStringLiteral("Duration"))
+                              << EncodeSetting(QStringLiteral("6/15/2026"));
+    // Encoding yields codes 85..255: C1 control characters and the upper half of Latin-1.
+    QTest::newRow("every encoded code")
+        << EncodeSetting(QStringLiteral("Duration")) << EncodeSetting(allLatin1().left(171));
+    QTest::newRow("every code as key and value")
+        << allLatin1().mid(1).remove(QLatin1Char('/')).remove(QLatin1Char('\\')) << allLatin1();
+    QTest::newRow("INI syntax in the value")
+        << QStringLiteral("k") << QStringLiteral("a, b; c = \"d\" [e] @Invalid() \\x41 #f");
+    QTest::newRow("leading and trailing spaces") << QStringLiteral("k") << QStringLiteral("  x  ");
+    QTest::newRow("line breaks") << QStringLiteral("k") << QStringLiteral("a\r\nb\rc\n");
+}
+
+void TestSettingsCodec::encodedTextsSurviveTheIniFile()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("cv-tamberlo.ini"));
+    {
+        auto store = platform::IniSettingsStore::atPath(file);
+        QVERIFY(store.write(QStringLiteral("Settings"), key, value));
+    }
+    // A fresh store on the same file, as at the next start.
+    auto again = platform::IniSettingsStore::atPath(file);
+    QCOMPARE(again.read(QStringLiteral("Settings"), key), value);
+}
+
+void TestSettingsCodec::iniStoreReadsEmptyForMissingKey()
+{
+    QTemporaryDir dir;
+    auto store = platform::IniSettingsStore::atPath(dir.filePath(QStringLiteral("none.ini")));
+    QCOMPARE(store.read(QStringLiteral("Settings"), EncodeSetting(QStringLiteral("Duration"))), QString());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.ini"))));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsCodec)
+#include "tst_settingscodec.moc"

@@ -1,0 +1,210 @@
+#include "app/Application.h"
+#include "app/SettingsCodec.h"
+#include "app/UpdateReminder.h"
+#include "app/frmReferFriend.h"
+#include "ui/frmMain.h"
+
+#include "FakeClock.h"
+#include "FakeMessageBoxes.h"
+#include "FakeRandomDraw.h"
+#include "FakeWebPages.h"
+#include "MemorySettingsStore.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using app::Shell;
+using Lock = platform::InstanceLock::Result;
+
+Q_DECLARE_METATYPE(Lock)
+
+namespace {
+
+const QString DurationEntry = QStringLiteral("Settings/") + app::EncodeSetting(QStringLiteral("Duration"));
+
+struct Fixture {
+    FakeMessageBoxes boxes;
+    FakeWebPages pages;
+    MemorySettingsStore store;
+    FakeClock clock{QDate(2026, 6, 15)};
+    FakeRandomDraw random;
+    Shell shell{{boxes, pages, store, clock, random}};
+};
+
+QList<QWidget*> visibleWindows()
+{
+    QList<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            out << w;
+    return out;
+}
+
+// Whether label is drawn over the other label of its panel.
+bool inFront(QLabel* label, QLabel* other)
+{
+    const QObjectList siblings = label->parentWidget()->children();
+    return siblings.indexOf(label) > siblings.indexOf(other);
+}
+
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void secondCopyIsRefusedAndTouchesNothing();
+    void startsUnlessAnotherCopyHoldsTheLock_data();
+    void startsUnlessAnotherCopyHoldsTheLock();
+    void reminderAsksBeforeAnyWindow();
+    void coBrandDrawPicksTheLabel_data();
+    void coBrandDrawPicksTheLabel();
+    void closingMainWindowHandsOverToReferFriend_data();
+    void closingMainWindowHandsOverToReferFriend();
+    void settingsApplicationNameIsTheExecutable();
+};
+
+void TestShell::cleanup()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
+}
+
+void TestShell::secondCopyIsRefusedAndTouchesNothing()
+{
+    Fixture f;
+    QCOMPARE(f.shell.start(Lock::HeldByAnother), Shell::Start::Refused);
+
+    QCOMPARE(f.boxes.texts(), QStringList{QStringLiteral("Application is already running")});
+    QCOMPARE(f.boxes.shown.first().icon, platform::MessageBoxes::Icon::Information);
+    QCOMPARE(f.boxes.shown.first().buttons, platform::MessageBoxes::Buttons::Ok);
+    QCOMPARE(f.store.reads, 0);
+    QCOMPARE(f.store.writes, 0);
+    QVERIFY(!f.shell.mainWindow());
+    QVERIFY(visibleWindows().isEmpty());
+    QVERIFY(f.pages.opened.isEmpty());
+}
+
+void TestShell::startsUnlessAnotherCopyHoldsTheLock_data()
+{
+    QTest::addColumn<Lock>("lock");
+    QTest::newRow("acquired") << Lock::Acquired;
+    QTest::newRow("lock cannot be made") << Lock::Unavailable;
+}
+
+void TestShell::startsUnlessAnotherCopyHoldsTheLock()
+{
+    QFETCH(Lock, lock);
+    Fixture f;
+    QCOMPARE(f.shell.start(lock), Shell::Start::Running);
+    QVERIFY(f.boxes.shown.isEmpty());
+    QVERIFY(f.shell.mainWindow());
+    QVERIFY(f.shell.mainWindow()->isVisible());
+    // The first start notes today.
+    QCOMPARE(f.store.values.value(DurationEntry), app::EncodeSetting(QStringLiteral("6/15/2026")));
+}
+
+void TestShell::reminderAsksBeforeAnyWindow()
+{
+    Fixture f;
+    f.store.values.insert(DurationEntry, app::EncodeSetting(QStringLiteral("5/1/2026")));
+    f.boxes.queueAnswer(platform::MessageBoxes::Answer::Yes);
+    QList<QWidget*> windowsAtPrompt{nullptr};
+    f.boxes.onShow = [&](const FakeMessageBoxes::Shown&) {
+        windowsAtPrompt = QApplication::topLevelWidgets();
+    };
+
+    QCOMPARE(f.shell.start(Lock::Acquired), Shell::Start::Running);
+    QCOMPARE(f.boxes.shown.size(), 1);
+    QVERIFY2(windowsAtPrompt.isEmpty(), "a window existed when the update prompt was shown");
+    QCOMPARE(f.pages.openedStrings(),
+             QStringList{QStringLiteral("http://cv-tamberlo.example.org/download-cv-free-tamberlo.html")});
+    QVERIFY(f.shell.mainWindow() && f.shell.mainWindow()->isVisible());
+}
+
+void TestShell::coBrandDrawPicksTheLabel_data()
+{
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<bool>("fullBrandInFront");
+    for (int n = 1; n <= 6; ++n)
+        QTest::addRow("%d", n) << n << (n % 2 == 0);
+}
+
+void TestShell::coBrandDrawPicksTheLabel()
+{
+    QFETCH(int, draw);
+    QFETCH(bool, fullBrandInFront);
+
+    Fixture f;
+    f.random.queue(draw);
+    QCOMPARE(f.shell.start(Lock::Acquired), Shell::Start::Running);
+    QCOMPARE(f.random.draws, 1);
+    QCOMPARE(f.shell.coBrandRandomNumber(), draw);
+    QLabel* full = f.shell.mainWindow()->lblFullBrandLabel();
+    QLabel* cobrand = f.shell.mainWindow()->lblCobrandLabel();
+    QCOMPARE(full->parentWidget(), cobrand->parentWidget());
+    QCOMPARE(inFront(full, cobrand), fullBrandInFront);
+    QCOMPARE(inFront(cobrand, full), !fullBrandInFront);
+}
+
+void TestShell::closingMainWindowHandsOverToReferFriend_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<bool>("byExitButton");
+    QTest::newRow("close box, then Exit") << false << true;
+    QTest::newRow("File > Exit, then Exit") << true << true;
+    QTest::newRow("File > Exit, then close box") << true << false;
+}
+
+void TestShell::closingMainWindowHandsOverToReferFriend()
+{
+    QFETCH(bool, byMenu);
+    QFETCH(bool, byExitButton);
+
+    Fixture f;
+    f.random.queue(2); // the appeal of the refer-a-friend window
+    QCOMPARE(f.shell.start(Lock::Acquired), Shell::Start::Running);
+    QPointer<frmMain> main = f.shell.mainWindow();
+    const int writesAfterStart = f.store.writes;
+    QVERIFY(!f.shell.referFriendWindow());
+
+    if (byMenu) {
+        auto* exit = main->findChild<QAction*>(QStringLiteral("mnuExit"));
+        QVERIFY(exit);
+        exit->trigger();
+    } else {
+        main->close();
+    }
+    QVERIFY(f.shell.referFriendWindow());
+    QVERIFY(f.shell.referFriendWindow()->isVisible());
+    QTRY_VERIFY(main.isNull()); // unloaded once its close has finished
+    QCOMPARE(visibleWindows(), QList<QWidget*>{f.shell.referFriendWindow()});
+
+    // Closing the refer-a-friend window closes every window and ends the program with status 0.
+    QSignalSpy ended(&f.shell, &Shell::ended);
+    if (byExitButton) {
+        auto* close = f.shell.referFriendWindow()->findChild<QAbstractButton*>(QStringLiteral("cmdClose"));
+        QVERIFY(close);
+        close->click();
+    } else {
+        f.shell.referFriendWindow()->close();
+    }
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().first().toInt(), 0);
+    QVERIFY(visibleWindows().isEmpty());
+    QCOMPARE(f.store.writes, writesAfterStart);
+    QVERIFY(f.boxes.shown.isEmpty());
+}
+
+void TestShell::settingsApplicationNameIsTheExecutable()
+{
+    QCOMPARE(app::SettingsApplicationName(), QStringLiteral("tst_shell"));
+}
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
