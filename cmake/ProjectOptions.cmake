@@ -8,6 +8,13 @@ function(tamberlo_project_target target)
         QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 endfunction()
 
+if(TAMBERLO_FUZZ)
+    # Coverage for the fuzzers in every library they link, plus the sanitizers that catch faults.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+        -Wno-string-concatenation) # long texts are split into adjacent literals on purpose
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(TAMBERLO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs the end-to-end test of the real program: its own Xvfb display, its own D-Bus session
+# with the accessibility bus, a private home, and a stand-in xdg-open that records addresses.
+#   run_e2e.sh <path to cv-tamberlo>
+set -euo pipefail
+program=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in Xvfb xvfb-run dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home" "$work/config" "$work/runtime" "$work/bin"
+chmod 700 "$work/runtime"
+cat > "$work/bin/xdg-open" <<SH
+#!/bin/sh
+printf '%s\n' "\$1" >> "$work/opened.txt"
+SH
+chmod +x "$work/bin/xdg-open"
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+export PATH=$work/bin:$PATH
+export E2E_PROGRAM=$program E2E_OPENED=$work/opened.txt E2E_CONFIG=$work/config
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+unset QT_QPA_PLATFORM SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+exec xvfb-run -a -s "-screen 0 1024x768x24" \
+    dbus-run-session -- /usr/bin/python3 "$here/e2e.py"
