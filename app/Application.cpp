@@ -116,6 +116,8 @@ int run(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     ui::installFontFallbacks();
     QApplication::setWindowIcon(ui::ProgramIcon());
+    // Lets the desktop tie our windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAMBERLO_APP_ID));
 
     platform::QtMessageBoxes boxes;
     platform::DesktopWebPages pages;

@@ -3,6 +3,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/RandomDraw.h"
 #include "ui/LinkLabel.h"
+#include "ui/Look.h"
 #include "ui/WebLinks.h"
 #include "ui_frmReferFriend.h"
 
@@ -67,9 +68,7 @@ frmReferFriend::frmReferFriend(platform::MessageBoxes& boxes, platform::WebPages
     ui->Check1->setAccessibleName(ui->Check1->text());
     ui->Check1->setAccessibleDescription(QStringLiteral("Link: opens our forum in your browser"));
 
-    // QIcon picks the "@2x" file by itself on high-density screens.
-    const QIcon picture(QStringLiteral(":/refer-friend/refer-friend.png"));
-    ui->Picture1->setPixmap(picture.pixmap(QSize(100, 100), devicePixelRatioF()));
+    ui->Picture1->setPixmap(ui::DecorPicture(QStringLiteral("refer-friend.png"), 100, this));
 
     m_placeholders = {
         {ui->txtName, QStringLiteral("Your Name")},

@@ -2,28 +2,50 @@
 
 namespace report {
 
+namespace {
+QString fileName(int position, bool twice)
+{
+    return QString::number(position - 1) + (twice ? QLatin1String("@2x.jpg") : QLatin1String(".jpg"));
+}
+} // namespace
+
 QString ImageList::Key(int position)
 {
-    return QString::number(position - 1) + QLatin1String(".jpg");
+    return fileName(position, false);
 }
 
 QUrl ImageList::Address(int position)
 {
-    return QUrl(QLatin1String("qrc:/beads/") + Key(position));
+    return QUrl(QLatin1String("qrc:/beads/") + fileName(position, false));
+}
+
+QUrl ImageList::Address2x(int position)
+{
+    return QUrl(QLatin1String("qrc:/beads/") + fileName(position, true));
 }
 
 const QImage& ImageList::Picture(int position)
+{
+    return decoded(position, false);
+}
+
+const QImage& ImageList::Picture2x(int position)
+{
+    return decoded(position, true);
+}
+
+const QImage& ImageList::decoded(int position, bool twice)
 {
     static const QImage none;
     if (position < 1 || position > Count)
         return none;
     const int i = position - 1;
-    if (!m_decoded[i]) {
-        // The files carry a .jpg key whatever their format; the reader goes by content.
-        m_pictures[i] = QImage(QLatin1String(":/beads/") + Key(position));
-        m_decoded[i] = true;
+    if (!m_decoded[twice][i]) {
+        // The files carry a .jpg name whatever their format; the reader goes by content.
+        m_pictures[twice][i] = QImage(QLatin1String(":/beads/") + fileName(position, twice));
+        m_decoded[twice][i] = true;
     }
-    return m_pictures[i];
+    return m_pictures[twice][i];
 }
 
 ImageList& IMG()

@@ -15,15 +15,21 @@ public:
     // The picture at position (1..Count), decoded at its first use and kept for the life of the
     // process. A null image for any other position.
     const QImage& Picture(int position);
+    // The same picture drawn at twice the size, for high-density screens (device pixel ratio 2).
+    const QImage& Picture2x(int position);
+
     // The key of the picture at position: "0.jpg" to "14.jpg".
     static QString Key(int position);
-    // Where the picture is stored; a document that shows it refers to it by this address, and a
-    // high-density screen finds the "@2x" file beside it.
+    // Where the picture is stored; a document refers to the picture by this address.
     static QUrl Address(int position);
+    // Where its high-density variant is stored: the same name with "@2x".
+    static QUrl Address2x(int position);
 
 private:
-    QImage m_pictures[Count];
-    bool m_decoded[Count] = {};
+    const QImage& decoded(int position, bool twice);
+
+    QImage m_pictures[2][Count];
+    bool m_decoded[2][Count] = {};
 };
 
 // The program's one image list.

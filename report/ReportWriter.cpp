@@ -1,8 +1,10 @@
 #include "report/ReportWriter.h"
 
 #include "kb/BeadTable.h"
+#include "report/BeadPictureHandler.h"
 #include "report/BeadPictures.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QTextImageFormat>
 
@@ -16,6 +18,7 @@ DocumentReportWriter::DocumentReportWriter(QTextDocument* document)
     : m_document(document)
     , m_cursor(document)
 {
+    document->documentLayout()->registerHandler(QTextFormat::ImageObject, new BeadPictureHandler(document));
     m_regular.setFontWeight(QFont::Normal);
     m_bold.setFontWeight(QFont::Bold);
 }
@@ -84,6 +87,7 @@ void DocumentReportWriter::AddPicToRTB(int n)
         return; // the section goes on without its picture
     const QUrl address = ImageList::Address(n);
     m_document->addResource(QTextDocument::ImageResource, address, picture);
+    m_document->addResource(QTextDocument::ImageResource, ImageList::Address2x(n), IMG().Picture2x(n));
     QTextImageFormat format;
     format.setName(address.toString());
     format.setWidth(ImageList::PictureSize);

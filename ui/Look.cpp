@@ -14,11 +14,16 @@ void installFontFallbacks()
         QFont::insertSubstitution(verdana, dejaVu);
 }
 
-QIcon ProgramIcon()
+const QIcon& ProgramIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/cv-tamberlo-%1.png").arg(size), QSize(size, size));
+    // Built once: every size is decoded when it is added, and each window hands all of them to
+    // the window system. The desktop's menus take the larger sizes from the installed theme.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (int size : {16, 32, 48, 64})
+            sizes.addFile(QStringLiteral(":/icons/cv-tamberlo-%1.png").arg(size), QSize(size, size));
+        return sizes;
+    }();
     return icon;
 }
 

@@ -14,8 +14,8 @@ namespace ui {
 // calling again changes nothing.
 void installFontFallbacks();
 
-// The program icon in every size it is drawn in.
-QIcon ProgramIcon();
+// The program icon in the sizes windows need, decoded once.
+const QIcon& ProgramIcon();
 
 // A decorative picture from the program's resources by file name ("name-panel.png"), at size
 // device-independent pixels, sharp on high-density screens (the "@2x" file is used there).

@@ -64,7 +64,6 @@ frmMain::frmMain(platform::MessageBoxes& boxes, platform::WebPages& pages, QWidg
     applyFonts();
     setWindowIcon(ui::ProgramIcon());
     ui->Picture1->setPixmap(ui::DecorPicture(QStringLiteral("name-panel.png"), 100, this));
-    ui->Image1->setPixmap(ui::DecorPicture(QStringLiteral("subject-panel.png"), 100, this));
     ui->Label14->setText(
         QStringLiteral("Join the most popular online discussion forum on Rudraksha beads at %1")
             .arg(QUrl(links::MakerSite()).host()));
@@ -314,6 +313,9 @@ void frmMain::mnuAbout_Click()
 
 void frmMain::bringToFront(Panel panel)
 {
+    // The subject panel's picture is decoded when the panel is first seen, not at start-up.
+    if (panel == Panel::Subject && ui->Image1->pixmap().isNull())
+        ui->Image1->setPixmap(ui::DecorPicture(QStringLiteral("subject-panel.png"), 100, this));
     QWidget* const panels[] = {ui->fraMain, ui->fraIntermediate, ui->fraResult};
     panels[static_cast<int>(panel)]->raise();
     m_front = panel;

@@ -4,8 +4,10 @@
 #include "report/ReportWriter.h"
 #include "ui/SubjectComboBox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QPainter>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -105,6 +107,8 @@ private slots:
     void onlyBoldIsSwitched();
     void everySectionCarriesItsOwnPicture();
     void picturesAreTheFifteenBeadPictures();
+    void picturesStaySharpOnHighDensityScreens_data();
+    void picturesStaySharpOnHighDensityScreens();
     void subjectIsTrimmedButCaseCounts_data();
     void subjectIsTrimmedButCaseCounts();
     void aSecondReportReplacesTheFirst();
@@ -205,6 +209,51 @@ void TestReportWriter::picturesAreTheFifteenBeadPictures()
     QCOMPARE(distinct.size(), 15);
     QVERIFY(list.Picture(0).isNull());
     QVERIFY(list.Picture(16).isNull());
+}
+
+void TestReportWriter::picturesStaySharpOnHighDensityScreens_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("ordinary screen") << 1.0;
+    QTest::newRow("high-density screen") << 2.0;
+}
+
+// The picture keeps its 100 x 100 place in the layout; at ratio 2 its 200 x 200 variant is drawn
+// pixel for pixel into it instead of the small picture scaled up.
+void TestReportWriter::picturesStaySharpOnHighDensityScreens()
+{
+    QFETCH(qreal, ratio);
+    QTextDocument doc;
+    report::DocumentReportWriter writer(&doc);
+    WriteSelectionReport({4}, writer);
+    doc.setTextWidth(540);
+
+    QTextBlock pictureBlock = doc.begin();
+    while (pictureBlock.isValid() && pictureBlock.text() != Picture)
+        pictureBlock = pictureBlock.next();
+    QVERIFY(pictureBlock.isValid());
+    const QRectF place = doc.documentLayout()->blockBoundingRect(pictureBlock);
+    QVERIFY(place.height() >= 100);
+
+    const QSizeF size = doc.documentLayout()->documentSize();
+    QImage canvas((size * ratio).toSize(), QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        doc.drawContents(&painter);
+    }
+    const QImage expected = (ratio > 1 ? report::IMG().Picture2x(5) : report::IMG().Picture(5))
+                                .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(expected.size(), QSize(100, 100) * int(ratio));
+    const QPoint origin = (place.topLeft() * ratio).toPoint();
+    const QImage drawn = canvas.copy(QRect(origin, expected.size())).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.size(), expected.size());
+    int different = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            different += drawn.pixel(x, y) != expected.pixel(x, y);
+    QCOMPARE(different, 0);
 }
 
 void TestReportWriter::subjectIsTrimmedButCaseCounts_data()
