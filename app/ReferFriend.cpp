@@ -9,17 +9,6 @@
 
 namespace app {
 
-QString TrimSpaces(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 QString ReferralAddress(const ReferralValues& values, const QString& referFriendPage,
                         const QString& programSite)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kb/TrimSpaces.h"
+
 #include <QString>
 
 class QWidget;
@@ -20,8 +22,7 @@ struct ReferralValues {
     QString friendEmail;
 };
 
-// Leading and trailing spaces removed; other white space (line breaks, tabs) is kept.
-QString TrimSpaces(const QString& text);
+using kb::TrimSpaces;
 
 // The refer-a-friend page with the six values in its query, keys taf1..taf6 in that order. Every
 // value is percent-encoded on its own, so nothing typed can end a value or forge another key.

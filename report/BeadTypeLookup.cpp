@@ -1,22 +1,9 @@
 #include "report/BeadTypeLookup.h"
 
 #include "kb/BeadTable.h"
+#include "kb/TrimSpaces.h"
 
 namespace report {
-
-namespace {
-// Blanks only: the subject list never holds other white space worth keeping.
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-} // namespace
 
 void BeadTypeLookup(bool WriteReport, kb::SubjectList& subjects, kb::ReportWriter& writer)
 {
@@ -28,7 +15,7 @@ void BeadTypeLookup(bool WriteReport, kb::SubjectList& subjects, kb::ReportWrite
         return;
     }
     writer.WriteAdviceLists();
-    const QString subject = trimBlanks(subjects.Text());
+    const QString subject = kb::TrimSpaces(subjects.Text());
     for (kb::BeadIndex b = 0; b < kb::BeadCount; ++b) {
         if (kb::BeadName(b) == subject) {
             writer.WriteBeadSection(b, false);

@@ -2,6 +2,7 @@
 
 #include "kb/BeadTable.h"
 #include "kb/Lookups.h"
+#include "kb/TrimSpaces.h"
 #include "platform/MessageBoxes.h"
 #include "report/BeadTypeLookup.h"
 #include "report/ReportWriter.h"
@@ -215,15 +216,7 @@ void frmMain::txtName_KeyPress(int& KeyAscii)
 
 bool frmMain::ValidateName()
 {
-    // Spaces only, as the name box holds a single line.
-    QString name = ui->txtName->text();
-    qsizetype begin = 0;
-    qsizetype end = name.size();
-    while (begin < end && name.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && name.at(end - 1) == QLatin1Char(' '))
-        --end;
-    if (begin == end) {
+    if (kb::TrimSpaces(ui->txtName->text()).isEmpty()) {
         m_boxes.critical(this, QStringLiteral("Please Enter Name"));
         ui->txtName->setFocus();
         return false;
