@@ -353,7 +353,8 @@ def refer_a_friend(process, app, main):
     except subprocess.TimeoutExpired:
         process.kill()
         status = None
-    check(status == 0, "Exit ends the program with status 0", f"status {status}")
+    output = process.stdout.read().decode(errors="replace") if status is not None else ""
+    check(status == 0, "Exit ends the program with status 0", f"status {status}\n{output[-6000:]}")
 
 
 def second_copy():

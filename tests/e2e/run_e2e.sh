@@ -27,6 +27,9 @@ export E2E_PROGRAM=$program E2E_OPENED=$work/opened.txt E2E_CONFIG=$work/config
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 unset QT_QPA_PLATFORM SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# In a sanitizer build, LeakSanitizer's own tracer crashes at exit while the accessibility bridge's
+# D-Bus threads run; leaks are checked by every other test, so here only memory errors are.
+if [[ -n ${ASAN_OPTIONS:-} ]]; then export ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0; fi
 
 exec xvfb-run -a -s "-screen 0 1024x768x24" \
     dbus-run-session -- /usr/bin/python3 "$here/e2e.py"
