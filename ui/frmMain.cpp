@@ -49,6 +49,11 @@ frmMain::frmMain(platform::MessageBoxes& boxes, platform::WebPages& pages, QWidg
 {
     ui::installFontFallbacks();
     ui::installNamedListAccessibility();
+    // The window's font is set before its controls exist, so that they are made in it rather
+    // than all told of a change afterwards. (Designer stores whole points only.)
+    QFont windowFont(QStringLiteral("Verdana"));
+    windowFont.setPointSizeF(8.25);
+    setFont(windowFont);
     ui->setupUi(this);
     cboSubjects[0] = ui->cboSubjects_0;
     cboSubjects[1] = ui->cboSubjects_1;
@@ -137,10 +142,7 @@ QLabel* frmMain::lblFullBrandLabel() const
 
 void frmMain::applyFonts()
 {
-    // Designer stores whole points only; the layout's sizes are 8.25 pt and 9.75 pt.
-    QFont windowFont = font();
-    windowFont.setPointSizeF(8.25);
-    setFont(windowFont);
+    // Designer stores whole points only; the lists are 9.75 pt.
     for (QComboBox* list : {static_cast<QComboBox*>(ui->cboOptions), static_cast<QComboBox*>(cboSubjects[0]),
                             static_cast<QComboBox*>(cboSubjects[1])}) {
         QFont listFont = list->font();
