@@ -4,14 +4,17 @@ function(tamberlo_project_target target)
     if(TAMBERLO_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # Long texts are split into adjacent literals on purpose.
+        target_compile_options(${target} PRIVATE -Wno-string-concatenation)
+    endif()
     target_compile_definitions(${target} PRIVATE
         QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 endfunction()
 
 if(TAMBERLO_FUZZ)
     # Coverage for the fuzzers in every library they link, plus the sanitizers that catch faults.
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-        -Wno-string-concatenation) # long texts are split into adjacent literals on purpose
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

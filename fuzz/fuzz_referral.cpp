@@ -1,22 +1,13 @@
 // Fuzzes the refer-a-friend address: whatever is typed, the address keeps exactly the six keys in
 // their order and carries each typed value unchanged.
 #include "app/ReferFriend.h"
+#include "Require.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QUrl>
-#include <QUrlQuery>
 
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -39,15 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QUrl url(address, QUrl::StrictMode);
     require(url.isValid());
     require(url.toString(QUrl::RemoveQuery) == page);
-    const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    // Every value is percent-encoded, so each raw "&" and "=" in the query is a separator. The
+    // values are compared as the bytes the browser receives: Qt's own query decoding leaves some
+    // sequences (Unicode non-characters) encoded, which says nothing about the address.
+    const QList<QByteArray> items = url.query(QUrl::FullyEncoded).toLatin1().split('&');
     require(items.size() == 6);
     const QString expected[6] = {values.name,       values.email,       values.message,
                                  values.friendName, values.friendEmail, site + QLatin1Char('/')};
     for (int i = 0; i < 6; ++i) {
-        require(items[i].first == QStringLiteral("taf%1").arg(i + 1));
-        // Text that is not valid UTF-8 turned into replacement characters on the way in; what
-        // arrives is what was handed over.
-        require(items[i].second == expected[i]);
+        const qsizetype equals = items[i].indexOf('=');
+        require(equals > 0 && items[i].indexOf('=', equals + 1) < 0);
+        require(items[i].left(equals) == QByteArray("taf") + QByteArray::number(i + 1));
+        require(QByteArray::fromPercentEncoding(items[i].mid(equals + 1)) == expected[i].toUtf8());
     }
     return 0;
 }

@@ -1,19 +1,11 @@
 // Fuzzes the settings codec and the reading of the stored reminder date.
 #include "app/SettingsCodec.h"
 #include "app/UpdateReminder.h"
+#include "Require.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -185,8 +185,32 @@ def bold_runs(acc):
 
 # --- the program -----------------------------------------------------------------------------
 
+def launch():
+    """Starts a copy of the program; what it prints goes to a file, never to a pipe that could
+    fill up and stall it."""
+    log = open(os.path.join(CONFIG, f"output-{time.monotonic_ns()}.txt"), "w+")
+    process = subprocess.Popen([PROGRAM], stdout=log, stderr=subprocess.STDOUT)
+    process.log = log
+    return process
+
+
+def ended(process, timeout=10):
+    """The exit status once the process has ended, or None (and the process killed) after timeout."""
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        return None
+
+
+def output_of(process):
+    process.log.seek(0)
+    return process.log.read()
+
+
 def start():
-    process = subprocess.Popen([PROGRAM], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    process = launch()
     app = wait_for(lambda: application(process.pid), timeout=20)
     main = wait_for(lambda: top_window(app, MAIN_TITLE), timeout=20) if app else None
     return process, app, main
@@ -348,19 +372,14 @@ def refer_a_friend(process, app, main):
     if exit_button is not None:
         focus(exit_button)
         keys("space")
-    try:
-        status = process.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        status = None
-    output = process.stdout.read().decode(errors="replace") if status is not None else ""
-    check(status == 0, "Exit ends the program with status 0", f"status {status}\n{output[-6000:]}")
+    status = ended(process)
+    check(status == 0, "Exit ends the program with status 0", f"status {status}\n{output_of(process)[-6000:]}")
 
 
 def second_copy():
     first, app, main = start()
     check(main is not None, "the first copy shows its main window")
-    second = subprocess.Popen([PROGRAM], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    second = launch()
     app2 = wait_for(lambda: application(second.pid), timeout=20)
     box = wait_for(lambda: message_box(app2), timeout=15) if app2 else None
     check(box is not None and "Application is already running" in message_text(box),
@@ -368,11 +387,7 @@ def second_copy():
           message_text(box) if box else "no message")
     focus_window("CV Tamberlo", second.pid)
     keys("Return")
-    try:
-        status = second.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        second.kill()
-        status = None
+    status = ended(second)
     check(status not in (None, 0), "the refused copy ends with a non-zero status", f"status {status}")
     check(first.poll() is None, "the first copy is still running")
     first.kill()
