@@ -26,13 +26,9 @@ const QString ApplicationId = QStringLiteral("cv-tamberlo");
 Shell::Shell(const Seams& seams, QObject* parent)
     : QObject(parent)
     , m_seams(seams)
-{
-}
+{}
 
-Shell::~Shell()
-{
-    delete m_main.data();
-}
+Shell::~Shell() { delete m_main.data(); }
 
 Shell::Start Shell::start(platform::InstanceLock::Result locked)
 {
@@ -53,10 +49,7 @@ Shell::Start Shell::start(platform::InstanceLock::Result locked)
     return Start::Running;
 }
 
-frmMain* Shell::mainWindow() const
-{
-    return m_main.data();
-}
+frmMain* Shell::mainWindow() const { return m_main.data(); }
 
 void Shell::CoBrand_Randomize()
 {

@@ -30,8 +30,7 @@ QString ReferralAddress(const ReferralValues& values, const QString& referFriend
 modTellAFriend::modTellAFriend(platform::MessageBoxes& boxes, platform::WebPages& pages)
     : m_boxes(boxes)
     , m_pages(pages)
-{
-}
+{}
 
 void modTellAFriend::SendReferral(QWidget* parent)
 {

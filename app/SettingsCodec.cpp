@@ -24,14 +24,8 @@ QString shifted(const QString& text, int by)
 
 } // namespace
 
-QString EncodeSetting(const QString& text)
-{
-    return shifted(text, Shift);
-}
+QString EncodeSetting(const QString& text) { return shifted(text, Shift); }
 
-QString DecodeSetting(const QString& text)
-{
-    return shifted(text, -Shift);
-}
+QString DecodeSetting(const QString& text) { return shifted(text, -Shift); }
 
 } // namespace app

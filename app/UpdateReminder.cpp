@@ -25,10 +25,7 @@ void noteToday(platform::SettingsStore& store, const platform::Clock& clock)
 
 } // namespace
 
-QString ReminderDateText(QDate date)
-{
-    return QLocale::c().toString(date, DateFormat);
-}
+QString ReminderDateText(QDate date) { return QLocale::c().toString(date, DateFormat); }
 
 std::optional<QDate> ReadReminderDate(const QString& text)
 {

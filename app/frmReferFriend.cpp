@@ -93,10 +93,7 @@ frmReferFriend::frmReferFriend(platform::MessageBoxes& boxes, platform::WebPages
 
 frmReferFriend::~frmReferFriend() = default;
 
-QString frmReferFriend::MessageText() const
-{
-    return textOf(ui->txtMessage);
-}
+QString frmReferFriend::MessageText() const { return textOf(ui->txtMessage); }
 
 QString frmReferFriend::textOf(const QWidget* box) const
 {
@@ -198,10 +195,7 @@ void frmReferFriend::Check1_Click(bool checked)
     links::OpenHomePage(m_pages);
 }
 
-void frmReferFriend::lblGoToHome_Click()
-{
-    links::OpenCataloguePage(m_pages);
-}
+void frmReferFriend::lblGoToHome_Click() { links::OpenCataloguePage(m_pages); }
 
 void frmReferFriend::closeEvent(QCloseEvent* event)
 {

@@ -49,8 +49,9 @@ int main(int argc, char* argv[])
     {
         QTextDocument doc;
         report::DocumentReportWriter writer(&doc);
-        measure("\"Skin\" report (5 sections), plain document", iterations,
-                [&] { kb::WriteSelectionReport({6, 7, 8, 9, 13}, writer); });
+        measure("\"Skin\" report (5 sections), plain document", iterations, [&] {
+            kb::WriteSelectionReport({6, 7, 8, 9, 13}, writer);
+        });
     }
     {
         // The same inside a read-only view, as the window shows it (layout is done on paint).
@@ -59,8 +60,9 @@ int main(int argc, char* argv[])
         view.setUndoRedoEnabled(false);
         view.resize(540, 225);
         report::DocumentReportWriter writer(view.document());
-        measure("\"Skin\" report (5 sections), in a QTextEdit", iterations,
-                [&] { kb::WriteSelectionReport({6, 7, 8, 9, 13}, writer); });
+        measure("\"Skin\" report (5 sections), in a QTextEdit", iterations, [&] {
+            kb::WriteSelectionReport({6, 7, 8, 9, 13}, writer);
+        });
     }
     {
         QTextDocument doc;

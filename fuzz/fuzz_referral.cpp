@@ -1,7 +1,7 @@
 // Fuzzes the refer-a-friend address: whatever is typed, the address keeps exactly the six keys in
 // their order and carries each typed value unchanged.
-#include "app/ReferFriend.h"
 #include "Require.h"
+#include "app/ReferFriend.h"
 
 #include <QByteArray>
 #include <QList>

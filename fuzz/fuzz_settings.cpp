@@ -1,7 +1,7 @@
 // Fuzzes the settings codec and the reading of the stored reminder date.
+#include "Require.h"
 #include "app/SettingsCodec.h"
 #include "app/UpdateReminder.h"
-#include "Require.h"
 
 #include <QString>
 
@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Both ways in which a text can reach the codec: as Latin-1 bytes and as UTF-8.
-    const QString latin1 = QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString latin1 =
+        QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString utf8 = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
     for (const QString& text : {latin1, utf8}) {

@@ -52,29 +52,28 @@ constexpr const char* DontsText[AdviceListSize] = {
 };
 
 constexpr const char* BeadNameText[BeadCount] = {
-    "One Mukhi Rudraksha",      "Two Mukhi Rudraksha",    "Three Mukhi Rudraksha",
-    "Four Mukhi Rudraksha",     "Five Mukhi Rudraksha",   "Six Mukhi Rudraksha",
-    "Seven Mukhi Rudraksha",    "Eight Mukhi Rudraksha",  "Nine Mukhi Rudraksha",
-    "Ten Mukhi Rudraksha",      "Eleven Mukhi Rudraksha", "Twelve Mukhi Rudraksha",
+    "One Mukhi Rudraksha",      "Two Mukhi Rudraksha",      "Three Mukhi Rudraksha",
+    "Four Mukhi Rudraksha",     "Five Mukhi Rudraksha",     "Six Mukhi Rudraksha",
+    "Seven Mukhi Rudraksha",    "Eight Mukhi Rudraksha",    "Nine Mukhi Rudraksha",
+    "Ten Mukhi Rudraksha",      "Eleven Mukhi Rudraksha",   "Twelve Mukhi Rudraksha",
     "Thirteen Mukhi Rudraksha", "Fourteen Mukhi Rudraksha", "Fifteen Mukhi Rudraksha",
 };
 
 constexpr const char* SymbolOfText[BeadCount] = {
-    "Lord Shiva",     "ArdhaNareeshwara", "God Agni",    "God Brahma",  "Lord Shiva",
-    "Lord Kartikeya", "Goddess Mahalaxmi", "Lord Ganesh", "Goddess Durga", "Lord Vishnu",
-    "Lord Hanuman",   "Lord Sun",          "Lord Kamadeva", "Lord Shiva", "Lord Pashupati",
+    "Lord Shiva",     "ArdhaNareeshwara",  "God Agni",      "God Brahma",    "Lord Shiva",
+    "Lord Kartikeya", "Goddess Mahalaxmi", "Lord Ganesh",   "Goddess Durga", "Lord Vishnu",
+    "Lord Hanuman",   "Lord Sun",          "Lord Kamadeva", "Lord Shiva",    "Lord Pashupati",
 };
 
 constexpr const char* RulingPlanetText[BeadCount] = {
-    "Sun",  "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn", "Rahu",
+    "Sun",  "Moon", "Mars", "Mercury", "Jupiter", "Venus",  "Saturn", "Rahu",
     "Ketu", "NA",   "NA",   "Sun",     "Venus",   "Saturn", "NA",
 };
 
 // Which planet paragraph each bead carries; -1 for "NA" (Rahu and Ketu included).
 constexpr int PlanetOf[BeadCount] = {
-    prose::Sun,    prose::Moon, prose::Mars, prose::Mercury, prose::Jupiter, prose::Venus,
-    prose::Saturn, -1,          -1,          -1,             -1,             prose::Sun,
-    prose::Venus,  prose::Saturn, -1,
+    prose::Sun, prose::Moon, prose::Mars, prose::Mercury, prose::Jupiter, prose::Venus, prose::Saturn, -1, -1,
+    -1,         -1,          prose::Sun,  prose::Venus,   prose::Saturn,  -1,
 };
 
 constexpr const char* BodyPartsText[BeadCount] = {

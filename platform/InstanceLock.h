@@ -13,9 +13,9 @@ namespace platform {
 class InstanceLock {
 public:
     enum class Result {
-        Acquired,        // we are the only copy
-        HeldByAnother,   // another live copy holds the lock
-        Unavailable,     // the lock could not be made at all; the program runs anyway
+        Acquired,      // we are the only copy
+        HeldByAnother, // another live copy holds the lock
+        Unavailable,   // the lock could not be made at all; the program runs anyway
     };
     virtual ~InstanceLock() = default;
     virtual Result tryLock() = 0;

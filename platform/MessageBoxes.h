@@ -21,8 +21,14 @@ public:
     // Closing a Yes/No box without choosing counts as No.
     virtual Answer show(QWidget* parent, Icon icon, const QString& text, Buttons buttons) = 0;
 
-    Answer inform(QWidget* parent, const QString& text) { return show(parent, Icon::Information, text, Buttons::Ok); }
-    Answer critical(QWidget* parent, const QString& text) { return show(parent, Icon::Critical, text, Buttons::Ok); }
+    Answer inform(QWidget* parent, const QString& text)
+    {
+        return show(parent, Icon::Information, text, Buttons::Ok);
+    }
+    Answer critical(QWidget* parent, const QString& text)
+    {
+        return show(parent, Icon::Critical, text, Buttons::Ok);
+    }
 };
 
 class QtMessageBoxes final : public MessageBoxes {

@@ -8,7 +8,8 @@ namespace platform {
 IniSettingsStore::IniSettingsStore(QString application)
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    m_filePath = base + QLatin1Char('/') + application + QLatin1Char('/') + application + QLatin1String(".ini");
+    m_filePath =
+        base + QLatin1Char('/') + application + QLatin1Char('/') + application + QLatin1String(".ini");
 }
 
 IniSettingsStore IniSettingsStore::atPath(const QString& filePath)

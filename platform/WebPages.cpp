@@ -20,9 +20,6 @@ bool WebPages::open(const QUrl& address)
     return true;
 }
 
-void DesktopWebPages::openInBrowser(const QUrl& address)
-{
-    QDesktopServices::openUrl(address);
-}
+void DesktopWebPages::openInBrowser(const QUrl& address) { QDesktopServices::openUrl(address); }
 
 } // namespace platform

@@ -10,8 +10,7 @@ namespace report {
 
 BeadPictureHandler::BeadPictureHandler(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 QUrl BeadPictureHandler::variant2x(const QUrl& address)
 {
@@ -28,7 +27,8 @@ QSizeF BeadPictureHandler::intrinsicSize(QTextDocument* doc, int, const QTextFor
     const QTextImageFormat image = format.toImageFormat();
     QSizeF size(image.width(), image.height());
     if (size.isEmpty()) {
-        const QImage picture = doc->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+        const QImage picture =
+            doc->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
         size = picture.deviceIndependentSize();
     }
     // Printing and other devices of another resolution see the picture at the same physical size.

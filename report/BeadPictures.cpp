@@ -9,10 +9,7 @@ QString fileName(int position, bool twice)
 }
 } // namespace
 
-QString ImageList::Key(int position)
-{
-    return fileName(position, false);
-}
+QString ImageList::Key(int position) { return fileName(position, false); }
 
 QUrl ImageList::Address(int position)
 {
@@ -24,15 +21,9 @@ QUrl ImageList::Address2x(int position)
     return QUrl(QLatin1String("qrc:/beads/") + fileName(position, true));
 }
 
-const QImage& ImageList::Picture(int position)
-{
-    return decoded(position, false);
-}
+const QImage& ImageList::Picture(int position) { return decoded(position, false); }
 
-const QImage& ImageList::Picture2x(int position)
-{
-    return decoded(position, true);
-}
+const QImage& ImageList::Picture2x(int position) { return decoded(position, true); }
 
 const QImage& ImageList::decoded(int position, bool twice)
 {

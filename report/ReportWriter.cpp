@@ -23,15 +23,9 @@ DocumentReportWriter::DocumentReportWriter(QTextDocument* document)
     m_bold.setFontWeight(QFont::Bold);
 }
 
-void DocumentReportWriter::insert(const QString& text)
-{
-    m_cursor.insertText(text, m_regular);
-}
+void DocumentReportWriter::insert(const QString& text) { m_cursor.insertText(text, m_regular); }
 
-void DocumentReportWriter::insertBold(const QString& text)
-{
-    m_cursor.insertText(text, m_bold);
-}
+void DocumentReportWriter::insertBold(const QString& text) { m_cursor.insertText(text, m_bold); }
 
 void DocumentReportWriter::insertHeaded(const char* heading, const QString& value)
 {

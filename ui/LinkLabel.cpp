@@ -64,10 +64,7 @@ LinkLabel::LinkLabel(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
-void LinkLabel::click()
-{
-    emit clicked();
-}
+void LinkLabel::click() { emit clicked(); }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)
 {

@@ -2,8 +2,7 @@
 
 SubjectComboBox::SubjectComboBox(QWidget* parent)
     : QComboBox(parent)
-{
-}
+{}
 
 void SubjectComboBox::AddItem(const QString& item)
 {

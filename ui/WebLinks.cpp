@@ -23,10 +23,7 @@ void OpenOnlineHelp(platform::WebPages& pages)
     OpenWebPage(pages, ProgramSite() + QLatin1String("/cv-free-tamberlo-help.html"));
 }
 
-void OpenHomePage(platform::WebPages& pages)
-{
-    OpenWebPage(pages, MakerSite());
-}
+void OpenHomePage(platform::WebPages& pages) { OpenWebPage(pages, MakerSite()); }
 
 void OpenDownloadPage(platform::WebPages& pages)
 {
@@ -48,9 +45,6 @@ void OpenFullBrandPage(platform::WebPages& pages)
     OpenWebPage(pages, HelpSite() + QLatin1String("/fully-branded.html"));
 }
 
-void OpenCataloguePage(platform::WebPages& pages)
-{
-    OpenWebPage(pages, CataloguePage());
-}
+void OpenCataloguePage(platform::WebPages& pages) { OpenWebPage(pages, CataloguePage()); }
 
 } // namespace links

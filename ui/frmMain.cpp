@@ -130,15 +130,9 @@ frmMain::frmMain(platform::MessageBoxes& boxes, platform::WebPages& pages, QWidg
 
 frmMain::~frmMain() = default;
 
-QLabel* frmMain::lblCobrandLabel() const
-{
-    return ui->lblCobrand;
-}
+QLabel* frmMain::lblCobrandLabel() const { return ui->lblCobrand; }
 
-QLabel* frmMain::lblFullBrandLabel() const
-{
-    return ui->lblFullBrand;
-}
+QLabel* frmMain::lblFullBrandLabel() const { return ui->lblFullBrand; }
 
 void frmMain::applyFonts()
 {
@@ -275,30 +269,15 @@ void frmMain::cmdBack_Click(int Index)
 // The report must not be carried off through the clipboard, so whatever the view has put there is
 // taken off again as soon as the report changes or the mouse acts on it. What other programs have
 // put on the clipboard is not ours to destroy.
-void frmMain::RTB_Change()
-{
-    ui->RTB->clearOwnClipboard();
-}
+void frmMain::RTB_Change() { ui->RTB->clearOwnClipboard(); }
 
-void frmMain::RTB_Click()
-{
-    ui->RTB->clearOwnClipboard();
-}
+void frmMain::RTB_Click() { ui->RTB->clearOwnClipboard(); }
 
-void frmMain::RTB_MouseDown()
-{
-    ui->RTB->clearOwnClipboard();
-}
+void frmMain::RTB_MouseDown() { ui->RTB->clearOwnClipboard(); }
 
-void frmMain::RTB_MouseMove()
-{
-    ui->RTB->clearOwnClipboard();
-}
+void frmMain::RTB_MouseMove() { ui->RTB->clearOwnClipboard(); }
 
-void frmMain::RTB_MouseUp()
-{
-    ui->RTB->clearOwnClipboard();
-}
+void frmMain::RTB_MouseUp() { ui->RTB->clearOwnClipboard(); }
 
 void frmMain::mnuAbout_Click()
 {

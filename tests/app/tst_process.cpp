@@ -25,7 +25,8 @@ const QString BoxTitle = QStringLiteral("CV Tamberlo");
 constexpr int WaitMs = 30'000;
 
 // Polls until probe returns true or the time is up.
-template <typename Probe> bool waitFor(Probe probe, int timeoutMs = WaitMs)
+template <typename Probe>
+bool waitFor(Probe probe, int timeoutMs = WaitMs)
 {
     QElapsedTimer timer;
     timer.start();
@@ -253,10 +254,7 @@ void TestProcess::init()
     QVERIFY2(desk->start(&error), qPrintable(error));
 }
 
-void TestProcess::cleanup()
-{
-    desk.reset();
-}
+void TestProcess::cleanup() { desk.reset(); }
 
 void TestProcess::secondCopyIsRefused()
 {

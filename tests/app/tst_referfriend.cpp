@@ -64,7 +64,8 @@ struct Window {
         random.queue(appeal);
         form = std::make_unique<app::frmReferFriend>(boxes, pages, random);
     }
-    template <typename T> T* get(const char* name) const
+    template <typename T>
+    T* get(const char* name) const
     {
         auto* widget = form->findChild<T*>(QLatin1String(name));
         if (!widget)

@@ -15,11 +15,17 @@ struct FieldInfo {
 };
 
 const FieldInfo Fields[] = {
-    {"BeadName", BeadName},   {"SymbolOf", SymbolOf},   {"RulingPlanet", RulingPlanet},
+    {"BeadName", BeadName},
+    {"SymbolOf", SymbolOf},
+    {"RulingPlanet", RulingPlanet},
     {"RulingPlanetInterpretation", RulingPlanetInterpretation},
-    {"BodyParts", BodyParts}, {"Ailments", Ailments},   {"Mantras", Mantras},
-    {"DayToWear", DayToWear}, {"RitualsToWear", RitualsToWear},
-    {"Interpretation", Interpretation},                 {"Number", Number},
+    {"BodyParts", BodyParts},
+    {"Ailments", Ailments},
+    {"Mantras", Mantras},
+    {"DayToWear", DayToWear},
+    {"RitualsToWear", RitualsToWear},
+    {"Interpretation", Interpretation},
+    {"Number", Number},
 };
 
 Accessor field(const QByteArray& name)
@@ -87,7 +93,8 @@ void TestBeadTable::adviceLists_data()
         "5.The rosary beads used for chanting mantra should not be worn on the body.",
     };
     for (int i = 0; i < AdviceListSize; ++i) {
-        QTest::addRow("Benefits %d", i) << QStringLiteral("Benefits") << i << QString::fromLatin1(benefits[i]);
+        QTest::addRow("Benefits %d", i)
+            << QStringLiteral("Benefits") << i << QString::fromLatin1(benefits[i]);
         QTest::addRow("Dos %d", i) << QStringLiteral("Dos") << i << QString::fromLatin1(dos[i]);
         QTest::addRow("Donts %d", i) << QStringLiteral("Donts") << i << QString::fromLatin1(donts[i]);
     }
@@ -140,8 +147,9 @@ void TestBeadTable::shortFields_data()
          "Asthma, Pharyngitis, Impotency, Respiratory Disorder"},
         {"Eight Mukhi Rudraksha", "Lord Ganesh", "Rahu", "4", "Monday", "Aum Hum Namah, Om Ganeshaya Namah",
          "Lungs , Feet, Skin, Eyes", "Stomachache, Stress, Skin diseases, Anxiety, Sleep Disorders"},
-        {"Nine Mukhi Rudraksha", "Goddess Durga", "Ketu", "7", "Monday", "Aum Hreem Hum Namah,Nav Durgayai Namah",
-         "Lungs , Skin, Eyes", "Skin Problems, Body Pain, Fever, Bowel Problems"},
+        {"Nine Mukhi Rudraksha", "Goddess Durga", "Ketu", "7", "Monday",
+         "Aum Hreem Hum Namah,Nav Durgayai Namah", "Lungs , Skin, Eyes",
+         "Skin Problems, Body Pain, Fever, Bowel Problems"},
         {"Ten Mukhi Rudraksha", "Lord Vishnu", "NA", "NA", "Sunday",
          "Aum Hreem Namah, Shree Narayanaaye Namah, Shree Vishnavai Namah", "Brain , Skin, Blood",
          "Hormonal Imbalance, Whooping Cough"},
@@ -162,8 +170,8 @@ void TestBeadTable::shortFields_data()
     for (int b = 0; b < BeadCount; ++b) {
         const Row& r = rows[b];
         const std::pair<const char*, const char*> values[] = {
-            {"BeadName", r.name}, {"SymbolOf", r.symbol},      {"RulingPlanet", r.planet},
-            {"Number", r.number}, {"DayToWear", r.day},        {"Mantras", r.mantras},
+            {"BeadName", r.name},       {"SymbolOf", r.symbol},   {"RulingPlanet", r.planet},
+            {"Number", r.number},       {"DayToWear", r.day},     {"Mantras", r.mantras},
             {"BodyParts", r.bodyParts}, {"Ailments", r.ailments},
         };
         for (const auto& [name, value] : values)
@@ -242,11 +250,11 @@ void TestBeadTable::prose_data()
         {"Wear only one bead of 15 mukhi rudraksh capped with gold or silver on a red thread", 137},
     };
     for (int b = 0; b < BeadCount; ++b) {
-        QTest::addRow("Interpretation %d", b) << QByteArray("Interpretation") << b
-                                              << QString::fromLatin1(interpretations[b].first)
-                                              << interpretations[b].second;
-        QTest::addRow("RitualsToWear %d", b) << QByteArray("RitualsToWear") << b
-                                             << QString::fromLatin1(rituals[b].first) << rituals[b].second;
+        QTest::addRow("Interpretation %d", b)
+            << QByteArray("Interpretation") << b << QString::fromLatin1(interpretations[b].first)
+            << interpretations[b].second;
+        QTest::addRow("RitualsToWear %d", b)
+            << QByteArray("RitualsToWear") << b << QString::fromLatin1(rituals[b].first) << rituals[b].second;
     }
 }
 

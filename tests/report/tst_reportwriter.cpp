@@ -51,8 +51,9 @@ QList<Line> linesOf(const QTextDocument& doc)
 // The lines a bead section must give, from its leading line breaks to its number.
 QList<Line> sectionLines(BeadIndex b)
 {
-    QList<Line> lines{{}, {}, {QStringLiteral("Rudraksh Name"), true}, {BeadName(b), true}, {}, {Picture},
-                      {QStringLiteral("Interpretation"), true}, {Interpretation(b)}, {}};
+    QList<Line> lines{{}, {},        {QStringLiteral("Rudraksh Name"), true},  {BeadName(b), true},
+                      {}, {Picture}, {QStringLiteral("Interpretation"), true}, {Interpretation(b)},
+                      {}};
     const std::pair<const char*, const QString*> headed[] = {
         {"Ruling Planet", &RulingPlanet(b)}, {"Ruling Planet Interpretation", &RulingPlanetInterpretation(b)},
         {"Symbol Of", &SymbolOf(b)},         {"Body Parts", &BodyParts(b)},
@@ -88,10 +89,7 @@ QStringList imageNames(const QTextDocument& doc)
     return names;
 }
 
-QString pictureName(BeadIndex b)
-{
-    return report::ImageList::Address(b + 1).toString();
-}
+QString pictureName(BeadIndex b) { return report::ImageList::Address(b + 1).toString(); }
 
 } // namespace
 

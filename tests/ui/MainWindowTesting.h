@@ -30,7 +30,8 @@ struct MainWindowFixture {
 
 // A named child; a missing one ends the test run with its name, since every check after it
 // would be meaningless.
-template <typename T> T* must(const QObject& root, const char* name)
+template <typename T>
+T* must(const QObject& root, const char* name)
 {
     T* found = root.findChild<T*>(QLatin1String(name));
     if (!found)

@@ -35,10 +35,7 @@ private slots:
 };
 
 namespace {
-QString page(const QString& site, const char* path)
-{
-    return site + QLatin1String(path);
-}
+QString page(const QString& site, const char* path) { return site + QLatin1String(path); }
 } // namespace
 
 void TestMenusAndLinks::menuCommandsOpenTheirPages_data()

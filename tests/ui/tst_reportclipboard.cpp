@@ -43,10 +43,7 @@ void mouseOn(QTextEdit* view, QEvent::Type type, Qt::MouseButton button)
 
 } // namespace
 
-void TestReportClipboard::init()
-{
-    QGuiApplication::clipboard()->clear();
-}
+void TestReportClipboard::init() { QGuiApplication::clipboard()->clear(); }
 
 void TestReportClipboard::onlyOurOwnCopyIsTakenOff_data()
 {

@@ -18,7 +18,8 @@
 
 namespace {
 
-template <typename T> T* child(const QObject& root, const char* name)
+template <typename T>
+T* child(const QObject& root, const char* name)
 {
     T* found = root.findChild<T*>(QLatin1String(name));
     if (!found)
@@ -71,6 +72,7 @@ int main(int argc, char* argv[])
         window.close();
         QApplication::processEvents();
     }
-    std::printf("consultation done: %d messages, %d pages\n", int(boxes.shown.size()), int(pages.opened.size()));
+    std::printf("consultation done: %d messages, %d pages\n", int(boxes.shown.size()),
+                int(pages.opened.size()));
     return boxes.shown.size() == 4 && pages.opened.size() == 1 ? 0 : 1;
 }

@@ -15,14 +15,16 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-QColor mixColour(const QColor& a, const QColor& b, double t) {
+QColor mixColour(const QColor& a, const QColor& b, double t)
+{
     return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
                             static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
                             static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
 // A soft vertical gradient, lighter towards the upper left where the light comes from.
-QImage background(int size, const QColor& top, const QColor& bottom) {
+QImage background(int size, const QColor& top, const QColor& bottom)
+{
     QImage image(size, size, QImage::Format_RGB32);
     for (int y = 0; y < size; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -39,7 +41,8 @@ QImage background(int size, const QColor& top, const QColor& bottom) {
 // Darkens the background under the given layers: their outline, moved down and
 // right, softened by three box blurs.
 void castShadow(QImage& image, const std::vector<QImage>& layers, QPointF offset, double blur,
-                double strength) {
+                double strength)
+{
     const int w = image.width();
     const int h = image.height();
     std::vector<double> alpha(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0.0);
@@ -87,17 +90,17 @@ void castShadow(QImage& image, const std::vector<QImage>& layers, QPointF offset
     }
 }
 
-int samplesFor(int size) {
-    return size >= 200 ? 3 : 4;
-}
+int samplesFor(int size) { return size >= 200 ? 3 : 4; }
 
-void paintLayer(QImage& target, const QImage& layer) {
+void paintLayer(QImage& target, const QImage& layer)
+{
     QPainter painter(&target);
     painter.drawImage(0, 0, layer);
 }
 
 // Each bead gets its own slightly different colour, like a handful of real ones.
-BeadStyle beadStyle(int clefts, std::uint32_t seed) {
+BeadStyle beadStyle(int clefts, std::uint32_t seed)
+{
     BeadStyle style;
     style.clefts = clefts;
     style.seed = seed;
@@ -114,7 +117,8 @@ BeadStyle beadStyle(int clefts, std::uint32_t seed) {
 }
 
 // A thread: dark red with a lighter strand so it looks twisted and round.
-void strokeThread(QPainter& painter, const QPainterPath& path, double scale) {
+void strokeThread(QPainter& painter, const QPainterPath& path, double scale)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(92, 10, 16), 2.4 * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -124,19 +128,22 @@ void strokeThread(QPainter& painter, const QPainterPath& path, double scale) {
 }
 
 // Axis of a bead threaded along a direction in the picture, tipped towards the viewer.
-Vec3 threadAxis(QPointF direction, double tipDegrees) {
+Vec3 threadAxis(QPointF direction, double tipDegrees)
+{
     const double len = std::hypot(direction.x(), direction.y());
     const double tip = tipDegrees * Pi / 180.0;
     return {direction.x() / len * std::cos(tip), direction.y() / len * std::cos(tip), std::sin(tip)};
 }
 
-QPointF poleOnScreen(QPointF centre, double radius, Vec3 axis) {
+QPointF poleOnScreen(QPointF centre, double radius, Vec3 axis)
+{
     return {centre.x() + radius * axis.x, centre.y() + radius * axis.y};
 }
 
 } // namespace
 
-QImage drawBeadPicture(int index, int size) {
+QImage drawBeadPicture(int index, int size)
+{
     const double s = size / 100.0;
     QImage image = background(size, QColor(251, 246, 236), QColor(238, 227, 208));
     const QPointF centre(49.0 * s, 48.5 * s);
@@ -157,7 +164,8 @@ QImage drawBeadPicture(int index, int size) {
 
 // At the smallest size shading and texture only blur the clefts, so the icon
 // is drawn flat: a shaded disc, a dark rim and five bold spokes.
-QImage drawFlatIcon(int size) {
+QImage drawFlatIcon(int size)
+{
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -179,7 +187,8 @@ QImage drawFlatIcon(int size) {
     return image;
 }
 
-QImage drawIcon(int size) {
+QImage drawIcon(int size)
+{
     if (size < 32)
         return drawFlatIcon(size);
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -200,7 +209,8 @@ QImage drawIcon(int size) {
     return image;
 }
 
-QImage drawNamePanel(int size) {
+QImage drawNamePanel(int size)
+{
     const double s = size / 100.0;
     QImage image = background(size, QColor(240, 232, 218), QColor(196, 178, 156));
     const QPointF centre(50.0 * s, 53.0 * s);
@@ -228,7 +238,8 @@ QImage drawNamePanel(int size) {
     return image;
 }
 
-QImage drawSubjectPanel(int size) {
+QImage drawSubjectPanel(int size)
+{
     const double s = size / 100.0;
     QImage image = background(size, QColor(252, 243, 230), QColor(236, 218, 196));
 
@@ -287,7 +298,8 @@ QImage drawSubjectPanel(int size) {
     return image;
 }
 
-QImage drawReferFriend(int size) {
+QImage drawReferFriend(int size)
+{
     const double s = size / 100.0;
     QImage image = background(size, QColor(252, 244, 236), QColor(240, 222, 212));
     const double radius = 20.0 * s;

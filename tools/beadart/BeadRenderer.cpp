@@ -11,38 +11,24 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-Vec3 operator+(Vec3 a, Vec3 b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-Vec3 operator-(Vec3 a, Vec3 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-Vec3 operator*(Vec3 a, double s) {
-    return {a.x * s, a.y * s, a.z * s};
-}
-double dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-Vec3 cross(Vec3 a, Vec3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-Vec3 normalized(Vec3 a) {
+Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec3 operator*(Vec3 a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+Vec3 normalized(Vec3 a)
+{
     const double n = std::sqrt(dot(a, a));
     return n > 0.0 ? a * (1.0 / n) : a;
 }
-double clamp01(double v) {
-    return std::clamp(v, 0.0, 1.0);
-}
-double smoothstep(double e0, double e1, double x) {
+double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double smoothstep(double e0, double e1, double x)
+{
     const double t = clamp01((x - e0) / (e1 - e0));
     return t * t * (3.0 - 2.0 * t);
 }
-Vec3 mix(Vec3 a, Vec3 b, double t) {
-    return a + (b - a) * t;
-}
-Vec3 rgb(const QColor& c) {
-    return {c.redF(), c.greenF(), c.blueF()};
-}
+Vec3 mix(Vec3 a, Vec3 b, double t) { return a + (b - a) * t; }
+Vec3 rgb(const QColor& c) { return {c.redF(), c.greenF(), c.blueF()}; }
 
 // Light from the upper left, a little in front of the bead.
 const Vec3 LightDir = normalized({-0.55, -0.7, 0.62});
@@ -62,7 +48,8 @@ public:
     Bead(const BeadStyle& style, double radiusPixels)
         : style_(style)
         , noise_(style.seed)
-        , radius_(radiusPixels) {
+        , radius_(radiusPixels)
+    {
         axis_ = normalized(style.axis);
         const Vec3 ref = std::abs(axis_.z) < 0.9 ? Vec3{0.0, 0.0, 1.0} : Vec3{0.0, -1.0, 0.0};
         e1_ = normalized(cross(ref, axis_));
@@ -72,7 +59,8 @@ public:
 
     // Colour of the bead at (u, v) in bead radii from its centre, y down;
     // nothing when the point is off the bead.
-    std::optional<Vec3> sample(double u, double v) const {
+    std::optional<Vec3> sample(double u, double v) const
+    {
         return style_.shape == BeadShape::Round ? sampleRound(u, v) : sampleHalfMoon(u, v);
     }
 
@@ -81,7 +69,8 @@ private:
 
     enum class Detail { Outline, Height, Colour };
 
-    Surface roundSurface(Vec3 viewPoint, Detail detail) const {
+    Surface roundSurface(Vec3 viewPoint, Detail detail) const
+    {
         const Vec3 b = toBead(viewPoint);
         Surface s;
         const double sinT = std::sqrt(b.x * b.x + b.y * b.y);
@@ -117,7 +106,8 @@ private:
         return s;
     }
 
-    std::optional<Vec3> sampleRound(double u, double v) const {
+    std::optional<Vec3> sampleRound(double u, double v) const
+    {
         const double rr = u * u + v * v;
         if (rr > 1.1)
             return std::nullopt;
@@ -152,7 +142,8 @@ private:
         double inner; // distance outside the cut-away disc
     };
 
-    static Crescent crescent(double u, double v) {
+    static Crescent crescent(double u, double v)
+    {
         const double k = 0.16;
         // A cashew: the bite is a smaller disc near the upper right edge.
         const double c1x = -0.04, c1y = 0.05, r1 = 0.92;
@@ -162,7 +153,8 @@ private:
         return {std::max(d1 - (r1 - k), (r2 + k) - d2) - k, r1 - d1, d2 - r2};
     }
 
-    Surface halfMoonSurface(double u, double v) const {
+    Surface halfMoonSurface(double u, double v) const
+    {
         Surface s;
         const Crescent c = crescent(u, v);
         const double thickness = 0.42;
@@ -182,7 +174,8 @@ private:
         return s;
     }
 
-    std::optional<Vec3> sampleHalfMoon(double u, double v) const {
+    std::optional<Vec3> sampleHalfMoon(double u, double v) const
+    {
         const Crescent c = crescent(u, v);
         if (c.sdf >= 0.0)
             return std::nullopt;
@@ -197,7 +190,8 @@ private:
         return shade(n, n, s, edge * edge);
     }
 
-    Vec3 shade(Vec3 n, Vec3 base, const Surface& s, double edge) const {
+    Vec3 shade(Vec3 n, Vec3 base, const Surface& s, double edge) const
+    {
         Vec3 albedo = mix(rgb(style_.dark), rgb(style_.base), clamp01(0.55 + 0.35 * s.mottle));
         albedo = mix(albedo, rgb(style_.light), clamp01(0.5 * s.wart * (1.0 - s.groove) + 0.15 * s.mottle));
         albedo = mix(albedo, rgb(style_.groove), 0.9 * s.groove);
@@ -232,7 +226,8 @@ private:
 
 } // namespace
 
-Noise::Noise(std::uint32_t seed) {
+Noise::Noise(std::uint32_t seed)
+{
     // Only the engine's raw output is used: it is the same on every platform,
     // unlike the standard distributions.
     std::mt19937 rng(seed);
@@ -245,16 +240,19 @@ Noise::Noise(std::uint32_t seed) {
     std::copy(perm_.begin(), perm_.begin() + 256, perm_.begin() + 256);
 }
 
-int Noise::hash(int x, int y, int z) const {
+int Noise::hash(int x, int y, int z) const
+{
     const auto p = [this](int i) { return perm_[static_cast<std::size_t>(i & 255)]; };
     return p(p(p(x) + y) + z);
 }
 
-double Noise::lattice(int h, int salt) const {
+double Noise::lattice(int h, int salt) const
+{
     return values_[static_cast<std::size_t>(perm_[static_cast<std::size_t>((h + salt) & 255)])];
 }
 
-double Noise::value(Vec3 p) const {
+double Noise::value(Vec3 p) const
+{
     const double fx = std::floor(p.x), fy = std::floor(p.y), fz = std::floor(p.z);
     const int ix = static_cast<int>(fx), iy = static_cast<int>(fy), iz = static_cast<int>(fz);
     const double tx = smoothstep(0.0, 1.0, p.x - fx);
@@ -271,7 +269,8 @@ double Noise::value(Vec3 p) const {
     return lerp(lerp(x00, x10, ty), lerp(x01, x11, ty), tz);
 }
 
-double Noise::fractal(Vec3 p, int octaves) const {
+double Noise::fractal(Vec3 p, int octaves) const
+{
     double sum = 0.0, amplitude = 1.0, total = 0.0;
     for (int i = 0; i < octaves; ++i) {
         sum += amplitude * value(p);
@@ -282,7 +281,8 @@ double Noise::fractal(Vec3 p, int octaves) const {
     return sum / total;
 }
 
-double Noise::warts(Vec3 p) const {
+double Noise::warts(Vec3 p) const
+{
     const double fx = std::floor(p.x), fy = std::floor(p.y), fz = std::floor(p.z);
     const int ix = static_cast<int>(fx), iy = static_cast<int>(fy), iz = static_cast<int>(fz);
     double best = 0.0;
@@ -301,7 +301,8 @@ double Noise::warts(Vec3 p) const {
     return best;
 }
 
-QImage renderBead(QSize size, QPointF centre, double radius, const BeadStyle& style, int samples) {
+QImage renderBead(QSize size, QPointF centre, double radius, const BeadStyle& style, int samples)
+{
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     const Bead bead(style, radius);

@@ -11,7 +11,8 @@ namespace {
 
 using Palette = std::array<QRgb, 256>;
 
-int channel(QRgb c, int which) {
+int channel(QRgb c, int which)
+{
     switch (which) {
     case 0:
         return qRed(c);
@@ -30,7 +31,8 @@ struct Box {
     int spread = 0;
 };
 
-void measure(const std::vector<QRgb>& pixels, Box& box) {
+void measure(const std::vector<QRgb>& pixels, Box& box)
+{
     int lo[3] = {255, 255, 255};
     int hi[3] = {0, 0, 0};
     for (std::size_t i = box.begin; i < box.end; ++i) {
@@ -54,7 +56,8 @@ void measure(const std::vector<QRgb>& pixels, Box& box) {
 // large smooth areas (the background, the lit lobes) get enough shades while a
 // few highlight pixels do not eat the palette. Sorting uses the whole colour as
 // tie-break, which keeps the result identical from run to run.
-Palette medianCut(const QImage& image, int& used) {
+Palette medianCut(const QImage& image, int& used)
+{
     std::vector<QRgb> pixels;
     pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
     for (int y = 0; y < image.height(); ++y) {
@@ -121,7 +124,8 @@ Palette medianCut(const QImage& image, int& used) {
     return palette;
 }
 
-std::uint8_t nearest(const Palette& palette, int used, QRgb c) {
+std::uint8_t nearest(const Palette& palette, int used, QRgb c)
+{
     int best = 0;
     int bestDistance = 1 << 30;
     for (int i = 0; i < used; ++i) {
@@ -140,7 +144,8 @@ std::uint8_t nearest(const Palette& palette, int used, QRgb c) {
 // Packs LZW codes least significant bit first, as GIF requires.
 class CodeWriter {
 public:
-    void write(int code, int bits) {
+    void write(int code, int bits)
+    {
         accumulator_ |= static_cast<std::uint32_t>(code) << count_;
         count_ += bits;
         while (count_ >= 8) {
@@ -149,7 +154,8 @@ public:
             count_ -= 8;
         }
     }
-    std::vector<std::uint8_t> finish() {
+    std::vector<std::uint8_t> finish()
+    {
         if (count_ > 0)
             bytes_.push_back(static_cast<std::uint8_t>(accumulator_ & 0xffu));
         accumulator_ = 0;
@@ -163,7 +169,8 @@ private:
     int count_ = 0;
 };
 
-std::vector<std::uint8_t> lzw(const std::vector<std::uint8_t>& indices) {
+std::vector<std::uint8_t> lzw(const std::vector<std::uint8_t>& indices)
+{
     constexpr int minCodeSize = 8;
     constexpr int clearCode = 1 << minCodeSize;
     constexpr int endCode = clearCode + 1;
@@ -209,14 +216,16 @@ std::vector<std::uint8_t> lzw(const std::vector<std::uint8_t>& indices) {
     return out.finish();
 }
 
-void put16(QByteArray& b, int v) {
+void put16(QByteArray& b, int v)
+{
     b.append(static_cast<char>(v & 0xff));
     b.append(static_cast<char>((v >> 8) & 0xff));
 }
 
 } // namespace
 
-GifEncoding encodeGif(const QImage& source) {
+GifEncoding encodeGif(const QImage& source)
+{
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     int used = 0;
     const Palette palette = medianCut(image, used);

@@ -28,7 +28,8 @@ using beadart::encodeGif;
 enum class Format { Gif, Jpeg, Png };
 
 // Bead types stored as JPEG; the rest are GIF. The file name always ends in .jpg.
-bool storedAsJpeg(int index) {
+bool storedAsJpeg(int index)
+{
     switch (index) {
     case 6:
     case 8:
@@ -42,19 +43,14 @@ bool storedAsJpeg(int index) {
     }
 }
 
-[[noreturn]] void fail(const QString& message) {
-    throw std::runtime_error(message.toStdString());
-}
+[[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
 
-std::uint8_t byteAt(const QByteArray& b, qsizetype i) {
-    return static_cast<std::uint8_t>(b.at(i));
-}
-int word16(const QByteArray& b, qsizetype i) {
-    return byteAt(b, i) << 8 | byteAt(b, i + 1);
-}
+std::uint8_t byteAt(const QByteArray& b, qsizetype i) { return static_cast<std::uint8_t>(b.at(i)); }
+int word16(const QByteArray& b, qsizetype i) { return byteAt(b, i) << 8 | byteAt(b, i + 1); }
 
 // A JPEG must be JFIF 1.01 at 96 dpi, baseline, with three components.
-void checkJpegBytes(const QByteArray& b, const QString& path) {
+void checkJpegBytes(const QByteArray& b, const QString& path)
+{
     if (b.size() < 20 || byteAt(b, 0) != 0xff || byteAt(b, 1) != 0xd8 || byteAt(b, 2) != 0xff ||
         byteAt(b, 3) != 0xe0)
         fail(QStringLiteral("%1: does not start with SOI and a JFIF APP0 segment").arg(path));
@@ -79,13 +75,15 @@ void checkJpegBytes(const QByteArray& b, const QString& path) {
     fail(QStringLiteral("%1: no frame header").arg(path));
 }
 
-void checkGifBytes(const QByteArray& b, const QString& path) {
+void checkGifBytes(const QByteArray& b, const QString& path)
+{
     if (b.size() < 13 + 768 || !b.startsWith("GIF89a") || byteAt(b, 10) != 0xf7 ||
         byteAt(b, b.size() - 1) != 0x3b)
         fail(QStringLiteral("%1: not a GIF89a with a 256-colour global table").arg(path));
 }
 
-QByteArray encode(const QImage& image, Format format, QImage& expected) {
+QByteArray encode(const QImage& image, Format format, QImage& expected)
+{
     QByteArray bytes;
     switch (format) {
     case Format::Gif: {
@@ -123,7 +121,8 @@ QByteArray encode(const QImage& image, Format format, QImage& expected) {
 
 // Writes the picture and reads it back: right format, right size, and for the
 // lossless formats exactly the pixels meant.
-void writeChecked(const QString& path, const QImage& image, Format format) {
+void writeChecked(const QString& path, const QImage& image, Format format)
+{
     QImage expected;
     const QByteArray bytes = encode(image, format, expected);
     QSaveFile file(path);
@@ -162,7 +161,8 @@ void writeChecked(const QString& path, const QImage& image, Format format) {
                 static_cast<long long>(bytes.size()));
 }
 
-void ensureDir(const QString& path) {
+void ensureDir(const QString& path)
+{
     if (!QDir().mkpath(path))
         fail(QStringLiteral("cannot create %1").arg(path));
 }
@@ -172,7 +172,8 @@ struct Decoration {
     std::function<QImage(int)> draw;
 };
 
-const std::vector<Decoration>& decorations() {
+const std::vector<Decoration>& decorations()
+{
     static const std::vector<Decoration> list{{"name-panel", beadart::drawNamePanel},
                                               {"subject-panel", beadart::drawSubjectPanel},
                                               {"refer-friend", beadart::drawReferFriend}};
@@ -181,7 +182,8 @@ const std::vector<Decoration>& decorations() {
 
 const int IconSizes[] = {16, 32, 48, 64, 128, 256};
 
-void writeAll(const QString& root) {
+void writeAll(const QString& root)
+{
     const QString beads = root + QStringLiteral("/pictures/beads");
     const QString decor = root + QStringLiteral("/pictures/decor");
     const QString icons = root + QStringLiteral("/icons");
@@ -205,7 +207,8 @@ void writeAll(const QString& root) {
     }
 }
 
-QImage load(const QString& path) {
+QImage load(const QString& path)
+{
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
@@ -216,7 +219,8 @@ QImage load(const QString& path) {
 }
 
 // A contact sheet of the written files, to look at them side by side.
-void writeSheet(const QString& root, const QString& out) {
+void writeSheet(const QString& root, const QString& out)
+{
     const int cell = 120;
     QImage sheet(cell * 5 + 20, 1100, QImage::Format_RGB32);
     sheet.fill(QColor(206, 206, 206));
@@ -272,7 +276,8 @@ void writeSheet(const QString& root, const QString& out) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     // No window is ever shown; the offscreen platform still gives fonts for the sheet.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
