@@ -1,5 +1,7 @@
 #include "report/BeadPictureHandler.h"
 
+#include "report/BeadPictures.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
 #include <QPainter>
@@ -11,16 +13,6 @@ namespace report {
 BeadPictureHandler::BeadPictureHandler(QObject* parent)
     : QObject(parent)
 {}
-
-QUrl BeadPictureHandler::variant2x(const QUrl& address)
-{
-    QString path = address.path();
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    path.insert(dot < 0 ? path.size() : dot, QLatin1String("@2x"));
-    QUrl variant = address;
-    variant.setPath(path);
-    return variant;
-}
 
 QSizeF BeadPictureHandler::intrinsicSize(QTextDocument* doc, int, const QTextFormat& format)
 {
@@ -43,7 +35,7 @@ void BeadPictureHandler::drawObject(QPainter* painter, const QRectF& rect, QText
     const QUrl address(format.toImageFormat().name());
     QImage picture;
     if (painter->device() && painter->device()->devicePixelRatioF() > 1.0)
-        picture = doc->resource(QTextDocument::ImageResource, variant2x(address)).value<QImage>();
+        picture = IMG().Picture2x(ImageList::Position(address));
     if (picture.isNull())
         picture = doc->resource(QTextDocument::ImageResource, address).value<QImage>();
     if (!picture.isNull())

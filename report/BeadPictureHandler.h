@@ -7,8 +7,9 @@ namespace report {
 
 // Draws the report's pictures. Each picture keeps its size in the layout; on a high-density
 // screen its "@2x" variant is drawn into that size, so the bead stays sharp instead of being
-// scaled up. (Qt's own image handler does not look for the variant of a picture that was handed
-// to the document as a resource.)
+// scaled up; the variant is decoded only when such a screen first shows it. (Qt's own image
+// handler does not look for the variant of a picture that was handed to the document as a
+// resource.)
 class BeadPictureHandler final : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
@@ -19,9 +20,6 @@ public:
     QSizeF intrinsicSize(QTextDocument* doc, int posInDocument, const QTextFormat& format) override;
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int posInDocument,
                     const QTextFormat& format) override;
-
-    // The address of the high-density variant of the picture at address.
-    static QUrl variant2x(const QUrl& address);
 };
 
 } // namespace report

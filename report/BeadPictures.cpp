@@ -16,9 +16,13 @@ QUrl ImageList::Address(int position)
     return QUrl(QLatin1String("qrc:/beads/") + fileName(position, false));
 }
 
-QUrl ImageList::Address2x(int position)
+int ImageList::Position(const QUrl& address)
 {
-    return QUrl(QLatin1String("qrc:/beads/") + fileName(position, true));
+    for (int position = 1; position <= Count; ++position) {
+        if (address == Address(position))
+            return position;
+    }
+    return 0;
 }
 
 const QImage& ImageList::Picture(int position) { return decoded(position, false); }

@@ -22,8 +22,8 @@ public:
     static QString Key(int position);
     // Where the picture is stored; a document refers to the picture by this address.
     static QUrl Address(int position);
-    // Where its high-density variant is stored: the same name with "@2x".
-    static QUrl Address2x(int position);
+    // The position of the picture stored at address; 0 for any other address.
+    static int Position(const QUrl& address);
 
 private:
     const QImage& decoded(int position, bool twice);

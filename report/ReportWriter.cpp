@@ -81,7 +81,6 @@ void DocumentReportWriter::AddPicToRTB(int n)
         return; // the section goes on without its picture
     const QUrl address = ImageList::Address(n);
     m_document->addResource(QTextDocument::ImageResource, address, picture);
-    m_document->addResource(QTextDocument::ImageResource, ImageList::Address2x(n), IMG().Picture2x(n));
     QTextImageFormat format;
     format.setName(address.toString());
     format.setWidth(ImageList::PictureSize);
