@@ -17,8 +17,15 @@ public:
 
 // An INI file in the user's configuration folder, named after the application:
 // <config>/<application>/<application>.ini
+//
+// The file is only read or written while it is ours: absent, or a regular file of at most
+// MaxFileBytes that reads as a settings file (sections and their keys, nothing else). Whatever else stands at its path
+// (a folder, a FIFO, a link to someone else's file, a huge file) is moved aside and the store
+// starts empty; if it cannot be moved, the store reads empty and writes nothing.
 class IniSettingsStore final : public SettingsStore {
 public:
+    static constexpr qint64 MaxFileBytes = 64 * 1024;
+
     explicit IniSettingsStore(QString application);
     // A store kept in an explicit file (tests and tools).
     static IniSettingsStore atPath(const QString& filePath);
@@ -26,10 +33,10 @@ public:
     QString read(const QString& section, const QString& key) override;
     bool write(const QString& section, const QString& key, const QString& value) override;
 
-    QString filePath() const { return m_filePath; }
-
 private:
     IniSettingsStore() = default;
+    bool fileIsUsable() const;
+
     QString m_filePath;
 };
 
