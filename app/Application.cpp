@@ -100,7 +100,7 @@ QString SettingsApplicationName()
 int run(int argc, char* argv[])
 {
     // The lock is tried before Qt starts up, so that a second copy does nothing else at all.
-    platform::LockFileInstanceLock lock(ApplicationId);
+    platform::FileInstanceLock lock(ApplicationId);
     const platform::InstanceLock::Result locked = lock.tryLock();
 
     QApplication application(argc, argv);
