@@ -54,7 +54,12 @@ void modTellAFriend::SendReferral(QWidget* parent)
         }
     }
 
-    address = ReferralAddress(values, links::ReferFriendPage(), links::ProgramSite());
+    const QString referral = ReferralAddress(values, links::ReferFriendPage(), links::ProgramSite());
+    if (referral.size() > MaxReferralAddressLength) {
+        m_boxes.critical(parent, QStringLiteral("The referral is too long to send. Please shorten your message."));
+        return;
+    }
+    address = referral;
     links::OpenWebPage(m_pages, address);
 }
 

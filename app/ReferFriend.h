@@ -30,13 +30,19 @@ using kb::TrimSpaces;
 QString ReferralAddress(const ReferralValues& values, const QString& referFriendPage,
                         const QString& programSite);
 
+// The longest referral address sent. Web servers commonly refuse request lines past 8 KiB, and the
+// desktop's launcher takes an address as one argument of limited length; a longer referral would
+// be lost on the way without a word, so it is refused with a message instead.
+inline constexpr qsizetype MaxReferralAddressLength = 8000;
+
 // The module behind the refer-a-friend window: the five values and the referral they send.
 class modTellAFriend {
 public:
     modTellAFriend(platform::MessageBoxes& boxes, platform::WebPages& pages);
 
     // Checks the stored values in order; the first one missing (empty or still its placeholder)
-    // is named in a message over parent and nothing is sent. Otherwise opens the referral page.
+    // is named in a message over parent and nothing is sent; so is a referral too long to send.
+    // Otherwise opens the referral page.
     void SendReferral(QWidget* parent = nullptr);
 
     ReferralValues values;

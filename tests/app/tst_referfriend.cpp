@@ -28,6 +28,7 @@ const QString ReferPage = QStringLiteral("http://www.tamberlo-maker.example.com/
 const QString ProgramSite = QStringLiteral("http://cv-tamberlo.example.org");
 const QString HomePage = QStringLiteral("http://www.tamberlo-maker.example.com");
 const QString CataloguePage = QStringLiteral("http://www.tamberlo-maker.example.com/programs.html");
+const QString TooLong = QStringLiteral("The referral is too long to send. Please shorten your message.");
 
 ReferralValues plainValues()
 {
@@ -113,6 +114,7 @@ private slots:
     void emailBoxesRefuseTypedSpaces();
     void submitChecksInOrder_data();
     void submitChecksInOrder();
+    void longestBoxesLeaveRoomForAMessage();
     void untouchedMessageGoesWithItsLineBreak();
     void typedTextIsKeptAfterAMessage();
     void checkBoxOpensHomePageAndNeverStaysChecked();
@@ -220,6 +222,17 @@ void TestReferFriend::sendReferralChecksInOrder_data()
     QTest::newRow("first missing wins")
         << ReferralValues{QStringLiteral("Ravi"), QString(), QString(), QString(), QString()}
         << QStringLiteral("Please Enter Your Email");
+
+    // The longest referral that is sent, and one character more.
+    const qsizetype room = app::MaxReferralAddressLength -
+                           app::ReferralAddress(with(&ReferralValues::message, ""), ReferPage, ProgramSite).size();
+    ReferralValues longest = ok;
+    longest.message = QString(room, QLatin1Char('m'));
+    QTest::newRow("longest referral") << longest << QString();
+    longest.message += QLatin1Char('m');
+    QTest::newRow("one character too long") << longest << TooLong;
+    longest.message = QString(140'000, QLatin1Char('m'));
+    QTest::newRow("far too long") << longest << TooLong;
 }
 
 void TestReferFriend::sendReferralChecksInOrder()
@@ -513,6 +526,24 @@ void TestReferFriend::submitChecksInOrder()
     QCOMPARE(w.boxes.shown.first().icon, Icon::Critical);
     QCOMPARE(w.boxes.shown.first().buttons, Buttons::Ok);
     QVERIFY(w.pages.opened.isEmpty());
+}
+
+void TestReferFriend::longestBoxesLeaveRoomForAMessage()
+{
+    // The boxes take sensible lengths; filled to the brim they still leave room for a message.
+    Window w;
+    QVERIFY(w.showActive());
+    const QString many(1000, QLatin1Char('n'));
+    for (const char* name : {"txtName", "txtFriendName"})
+        w.type(name, many);
+    w.type("txtEmail", QStringLiteral("ravi@example.com") + many);
+    w.type("txtFriendEmail", QStringLiteral("asha@example.org") + many);
+    QVERIFY(w.line("txtName")->text().size() < many.size());
+    QVERIFY(w.line("txtEmail")->text().size() < many.size());
+    w.get<QPlainTextEdit>("txtMessage")->setPlainText(QString(2000, QLatin1Char('m')));
+    QTest::mouseClick(w.get<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QCOMPARE(w.boxes.texts(), QStringList());
+    QCOMPARE(w.pages.opened.size(), 1);
 }
 
 void TestReferFriend::untouchedMessageGoesWithItsLineBreak()

@@ -5,10 +5,12 @@
 #include <QList>
 #include <QStringList>
 
-// Records the addresses that would have been handed to the desktop.
+// Records the addresses that would have been handed to the desktop; the desktop can be made to
+// refuse them.
 class FakeWebPages final : public platform::WebPages {
 public:
     QList<QUrl> opened;
+    bool refuse = false;
 
     QStringList openedStrings() const
     {
@@ -19,5 +21,9 @@ public:
     }
 
 protected:
-    void openInBrowser(const QUrl& address) override { opened.append(address); }
+    bool openInBrowser(const QUrl& address) override
+    {
+        opened.append(address);
+        return !refuse;
+    }
 };
