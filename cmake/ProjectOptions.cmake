@@ -31,3 +31,21 @@ function(tamberlo_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS})
 endfunction()
+
+# Debian's usual hardening for everything built here: a stack protector, fortified C library
+# calls (they need an optimised build) and control-flow protection; the program itself is linked
+# as a position-independent executable with full RELRO (see the top-level CMakeLists.txt).
+# The options are recorded in the binary (-frecord-gcc-switches), where the hardening test reads
+# them back. Sanitizer and fuzzing builds bring their own instrumentation and leave all this out.
+include(CheckPIESupported)
+check_pie_supported()
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+if(NOT TAMBERLO_SANITIZE AND NOT TAMBERLO_FUZZ)
+    add_compile_options(-fstack-protector-strong -fstack-clash-protection -frecord-gcc-switches
+        "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>")
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
+        add_compile_options(-fcf-protection)
+    elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+        add_compile_options(-mbranch-protection=standard)
+    endif()
+endif()
