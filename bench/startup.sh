@@ -38,7 +38,7 @@ SETTLE = 0.5  # seconds the window stays up before the memory is read
 # --- our own X server ---------------------------------------------------------------------------
 read_fd, write_fd = os.pipe()
 xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
-                         "-nolisten", "tcp"], pass_fds=(write_fd,),
+                         "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 os.close(write_fd)
 number = b""

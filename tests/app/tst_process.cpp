@@ -1,5 +1,6 @@
 // The real program as separate processes on their own X display: the single-instance rule,
 // a crashed copy, many copies at once, and the way out.
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -10,7 +11,13 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <memory>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #if !defined(TAMBERLO_PROGRAM) || !defined(ACCESSIBLE_TEXTS)
@@ -57,11 +64,13 @@ public:
         opener.close();
         opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-        // Xvfb picks a free display itself and writes its number to standard output.
+        // Xvfb picks a free display itself and writes its number to standard output. Without
+        // -noreset it would reset, and refuse connections for a moment, whenever its last client
+        // leaves, as a probe or xdotool does.
         xvfb.setProgram(QStringLiteral("Xvfb"));
         xvfb.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                            QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                           QStringLiteral("tcp")});
+                           QStringLiteral("tcp"), QStringLiteral("-noreset")});
         xvfb.start();
         if (!xvfb.waitForStarted(10'000) || !waitFor([&] { return xvfb.canReadLine(); }, 20'000)) {
             *error =
@@ -82,7 +91,24 @@ public:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("runtime"));
         env.insert(QStringLiteral("PATH"),
                    path("bin") + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        // The display counts as there once a client can talk to it.
+        if (!waitFor([&] { return run(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}) == 0; },
+                     20'000)) {
+            *error = QStringLiteral("the display %1 does not answer").arg(display);
+            return false;
+        }
         return true;
+    }
+
+    // Runs a program on this display and returns its exit code (-1 when it did not finish).
+    int run(const QString& program, const QStringList& arguments) const
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(env);
+        tool.start(program, arguments);
+        if (!tool.waitForFinished(15'000) || tool.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return tool.exitCode();
     }
 
     // A private session bus, so that programs started afterwards show their windows to the
@@ -115,6 +141,8 @@ public:
 
     ~Desk()
     {
+        if (foreignLock >= 0)
+            ::close(foreignLock);
         for (auto& copy : copies) {
             if (copy->state() != QProcess::NotRunning) {
                 copy->kill();
@@ -142,6 +170,7 @@ public:
         copy->setProcessEnvironment(env);
         copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         copy->start();
+        copy->waitForStarted(WaitMs);
         copies.push_back(std::move(copy));
         return copies.back().get();
     }
@@ -168,18 +197,24 @@ public:
         return xdotool(args);
     }
 
-    // Gives the keyboard to a window (there is no window manager) and presses keys.
+    // Gives the keyboard to a window (there is no window manager) and presses keys. Each step
+    // returns once the X server has done it; the program then sees the events in that order.
     void keys(const QString& window, const QStringList& keys) const
     {
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-        QTest::qWait(300);
-        for (const QString& key : keys) {
+        for (const QString& key : keys)
             xdotool({QStringLiteral("key"), key});
-            QTest::qWait(300);
-        }
+    }
+
+    // The user name Qt goes by when it makes a runtime folder of its own.
+    static QString userName()
+    {
+        const passwd* user = ::getpwuid(::geteuid());
+        return user ? QString::fromLocal8Bit(user->pw_name) : QString();
     }
 
     QTemporaryDir home;
+    int foreignLock = -1; // another user's lock, held for the test
     QProcess xvfb;
     QProcess bus;
     QString display;
@@ -203,6 +238,43 @@ QStringList snapshot(const QString& dir)
     return out;
 }
 
+// What a folder holds: each name with its kind ("file", "folder", "link", "other").
+QStringList entriesOf(const QString& dir)
+{
+    QStringList out;
+    const QFileInfoList entries = QDir(dir).entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const char* kind = entry.isSymLink() ? "link"
+                           : entry.isDir()   ? "folder"
+                           : entry.isFile()  ? "file"
+                                             : "other";
+        out << entry.fileName() + QLatin1Char(' ') + QLatin1String(kind);
+    }
+    return out;
+}
+
+// The SHA-256 of a file's bytes, read without following it if it is no regular file.
+QByteArray checksum(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return "(not a readable file)";
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+}
+
+// Another user (nobody) owns a file at path and holds it locked, as that user's own running copy
+// would: until the returned descriptor is closed.
+int foreignLockedFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0 && ::fchown(fd, 65534, 65534) == 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
 bool finished(QProcess* copy, int timeoutMs = WaitMs)
 {
     return copy->state() == QProcess::NotRunning || copy->waitForFinished(timeoutMs);
@@ -221,6 +293,8 @@ private slots:
     void killedCopyDoesNotLockTheUserOut();
     void manyCopiesAtOnceLeaveOne();
     void exitPathEndsTheProgram();
+    void whateverStandsInItsPathsTheProgramStarts_data();
+    void whateverStandsInItsPathsTheProgramStarts();
 
 private:
     // The main window of a copy once it shows, or an empty text.
@@ -362,6 +436,102 @@ void TestProcess::exitPathEndsTheProgram()
     QCOMPARE(copy->exitCode(), 0);
     QCOMPARE(snapshot(desk->path("config")), settingsBefore);
     QVERIFY(!QFile::exists(desk->path("opened.txt")));
+}
+
+// What a hostile or careless desktop can leave where the program keeps its files, set up before
+// the start: the settings file in config/cv-tamberlo, the lock in the runtime folder.
+struct Hazard {
+    std::function<bool(Desk&)> setup; // false when it could not be set up
+    bool needsRoot = false;           // files of another user's
+    bool needsOrdinaryUser = false;   // permissions, which root does not obey
+};
+
+Q_DECLARE_METATYPE(Hazard)
+
+void TestProcess::whateverStandsInItsPathsTheProgramStarts_data()
+{
+    QTest::addColumn<Hazard>("hazard");
+    QTest::addColumn<QStringList>("settingsFolder"); // what config/cv-tamberlo holds afterwards
+
+    const QString settingsFile = QStringLiteral("cv-tamberlo.ini file");
+    auto with = [&](const char* setAside) { return QStringList{settingsFile, QLatin1String(setAside)}; };
+    auto settings = [](Desk& d) { return d.settingsFile(); };
+    auto lockPath = [](Desk& d) { return d.path("runtime") + QStringLiteral("/cv-tamberlo.lock"); };
+
+    QTest::newRow("FIFO as the settings file")
+        << Hazard{[=](Desk& d) { return ::mkfifo(QFile::encodeName(settings(d)), 0600) == 0; }}
+        << with("cv-tamberlo.ini.not-ours other");
+    QTest::newRow("settings file linked to the user's notes")
+        << Hazard{[=](Desk& d) { return QFile::link(d.path("outside/notes.txt"), settings(d)); }}
+        << with("cv-tamberlo.ini.not-ours link");
+    QTest::newRow("settings file of 3 GB")
+        << Hazard{[=](Desk& d) {
+               QFile file(settings(d));
+               return file.open(QIODevice::WriteOnly) && file.resize(qint64(3) << 30);
+           }}
+        << with("cv-tamberlo.ini.not-ours file");
+    QTest::newRow("settings file linked to /dev/urandom")
+        << Hazard{[=](Desk& d) { return QFile::link(QStringLiteral("/dev/urandom"), settings(d)); }}
+        << with("cv-tamberlo.ini.not-ours link");
+    QTest::newRow("unreadable garbage as the settings file")
+        << Hazard{[=](Desk& d) {
+                      QFile file(settings(d));
+                      return file.open(QIODevice::WriteOnly) && file.write("\x01garbage") > 0 &&
+                             file.setPermissions(QFileDevice::Permissions());
+                  },
+                  false, true}
+        << with("cv-tamberlo.ini.not-ours file");
+    QTest::newRow("folder at the settings write lock")
+        << Hazard{[=](Desk& d) { return QDir().mkpath(settings(d) + QStringLiteral(".lock")); }}
+        << with("cv-tamberlo.ini.lock.not-ours folder");
+    QTest::newRow("folder as the lock")
+        << Hazard{[=](Desk& d) { return QDir().mkpath(lockPath(d)); }} << QStringList{settingsFile};
+    QTest::newRow("dangling link as the lock")
+        << Hazard{[=](Desk& d) { return QFile::link(d.path("outside/gone"), lockPath(d)); }}
+        << QStringList{settingsFile};
+    QTest::newRow("another user's lock")
+        << Hazard{[=](Desk& d) { return (d.foreignLock = foreignLockedFile(lockPath(d))) >= 0; }, true}
+        << QStringList{settingsFile};
+    // No runtime folder, and the one Qt would make in the temporary folder taken by another user:
+    // the lock goes to the temporary folder, where that user's copy holds the program's name.
+    QTest::newRow("no runtime folder, another user's lock in the temporary folder")
+        << Hazard{[=](Desk& d) {
+                      const QString tmp = d.path("tmp");
+                      d.env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+                      d.env.insert(QStringLiteral("TMPDIR"), tmp);
+                      const QString taken = tmp + QStringLiteral("/runtime-") + d.userName();
+                      return QDir().mkpath(taken) && ::chown(QFile::encodeName(taken), 65534, 65534) == 0 &&
+                             (d.foreignLock = foreignLockedFile(tmp + QStringLiteral("/cv-tamberlo.lock"))) >= 0;
+                  },
+                  true}
+        << QStringList{settingsFile};
+}
+
+void TestProcess::whateverStandsInItsPathsTheProgramStarts()
+{
+    QFETCH(Hazard, hazard);
+    QFETCH(QStringList, settingsFolder);
+    if (hazard.needsRoot && ::geteuid() != 0)
+        QSKIP("only root can make files of another user's");
+    if (hazard.needsOrdinaryUser && ::geteuid() == 0)
+        QSKIP("root does not obey permissions");
+
+    // A file of the user's own beside the program's folders, which nothing may change.
+    QVERIFY(QDir().mkpath(desk->path("config/cv-tamberlo")) && QDir().mkpath(desk->path("outside")) &&
+            QDir().mkpath(desk->path("tmp")));
+    QFile notes(desk->path("outside/notes.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("My private notes\nTODO: call the bank\nx = 1\n");
+    notes.close();
+    const QByteArray notesBefore = checksum(notes.fileName());
+    QVERIFY2(hazard.setup(*desk), "the hazard could not be set up");
+
+    QProcess* copy = desk->launch();
+    QVERIFY2(!mainWindowOf(copy).isEmpty(), "the program shows no main window");
+    QVERIFY(desk->windows(BoxTitle, copy->processId()).isEmpty());
+
+    QCOMPARE(entriesOf(desk->path("config/cv-tamberlo")), settingsFolder);
+    QCOMPARE(checksum(notes.fileName()), notesBefore);
 }
 
 QTEST_GUILESS_MAIN(TestProcess)
