@@ -52,14 +52,15 @@ QAccessibleInterface* linkLabelFactory(const QString& className, QObject* object
 
 } // namespace
 
+namespace ui {
+
+void installLinkLabelAccessibility() { QAccessible::installFactory(linkLabelFactory); }
+
+} // namespace ui
+
 LinkLabel::LinkLabel(QWidget* parent)
     : QLabel(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(linkLabelFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
 }

@@ -2,6 +2,11 @@
 
 #include <QLabel>
 
+namespace ui {
+// Makes link labels known to assistive technology as links with a press action.
+void installLinkLabelAccessibility();
+} // namespace ui
+
 // A label that works as a link: pointing-hand pointer, a click (or Space or Enter while it has the
 // keyboard focus) emits clicked(), and screen readers see a link with a press action.
 class LinkLabel : public QLabel {

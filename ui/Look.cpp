@@ -1,8 +1,15 @@
 #include "ui/Look.h"
 
+#include "ui/LinkLabel.h"
+#include "ui/NamedListAccessible.h"
+#include "ui/ProgramStyle.h"
+
+#include <QApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QResource>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <cstring>
@@ -32,6 +39,63 @@ QImage readyPixels(const QString& name)
 }
 
 } // namespace
+
+void initialise()
+{
+    installFontFallbacks();
+    if (!qobject_cast<ProgramStyle*>(QApplication::style()))
+        QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
+    // Set after the style, which may bring a palette of its own.
+    QApplication::setPalette(DesignPalette());
+    installLinkLabelAccessibility();
+    installNamedListAccessibility();
+}
+
+QPalette DesignPalette()
+{
+    const QColor face(240, 240, 240);  // window and button face
+    const QColor grey(109, 109, 109);  // text that cannot be used
+    const QColor shadow(160, 160, 160);
+    QPalette palette;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        const QColor text = disabled ? grey : QColor(Qt::black);
+        palette.setColor(group, QPalette::Window, face);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Base, disabled ? face : QColor(Qt::white));
+        palette.setColor(group, QPalette::AlternateBase, QColor(245, 245, 245));
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::PlaceholderText, grey);
+        palette.setColor(group, QPalette::Button, face);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::BrightText, Qt::white);
+        palette.setColor(group, QPalette::Light, Qt::white);
+        palette.setColor(group, QPalette::Midlight, QColor(227, 227, 227));
+        palette.setColor(group, QPalette::Mid, shadow);
+        palette.setColor(group, QPalette::Dark, shadow);
+        palette.setColor(group, QPalette::Shadow, QColor(105, 105, 105));
+        palette.setColor(group, QPalette::Highlight, disabled ? shadow : QColor(0, 120, 215));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        palette.setColor(group, QPalette::Link, QColor(0, 0, 255));
+        palette.setColor(group, QPalette::LinkVisited, QColor(128, 0, 128));
+        palette.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 225));
+        palette.setColor(group, QPalette::ToolTipText, Qt::black);
+    }
+    return palette;
+}
+
+void placeOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = window->frameGeometry().size();
+    QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area);
+    place.moveLeft(std::max(area.left(), place.left()));
+    place.moveTop(std::max(area.top(), place.top()));
+    window->move(place.topLeft());
+}
 
 void installFontFallbacks()
 {

@@ -1,18 +1,35 @@
 #pragma once
 
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
 
 class QWidget;
 
-// The look shared by the program's windows: fonts, the program icon and the decorative pictures.
+// The look shared by the program's windows: fonts, colours, the program icon and the decorative
+// pictures.
 namespace ui {
 
+// Sets up what every window of the program relies on, once per process after the application
+// object exists and before the first window: the font fallbacks, the program's style and colours,
+// and the accessible interfaces of its own controls. The program's start and every widget test
+// call it; calling it again changes nothing.
+void initialise();
+
 // The windows are drawn in Verdana; where it is not installed, DejaVu Sans takes its place
-// (similar metrics, shipped with most desktops). Call once before the first window is made;
-// calling again changes nothing.
+// (similar metrics, shipped with most desktops).
 void installFontFallbacks();
+
+// The colours the windows were designed with: the light system colours of a classic desktop.
+// The windows fix their own backgrounds (peach, orange, dark blue), so their texts, lists, boxes
+// and buttons keep these colours whatever the desktop's theme is, dark ones included.
+QPalette DesignPalette();
+
+// Places a window in the middle of the available area of its screen; a window larger than that
+// area is placed at its top left, so that its title bar can always be reached. (Where the window
+// system places windows itself, as on Wayland, this is only a wish.)
+void placeOnScreen(QWidget* window);
 
 // The program icon in the sizes windows need, decoded once.
 const QIcon& ProgramIcon();

@@ -110,13 +110,6 @@ QAccessibleInterface* namedListFactory(const QString& className, QObject* object
 
 namespace ui {
 
-void installNamedListAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(namedListFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
+void installNamedListAccessibility() { QAccessible::installFactory(namedListFactory); }
 
 } // namespace ui

@@ -18,7 +18,6 @@ frmAbout::frmAbout(platform::WebPages& pages, QWidget* parent)
     , ui(std::make_unique<Ui::frmAbout>())
     , m_pages(pages)
 {
-    ui::installFontFallbacks();
     ui->setupUi(this);
 
     // Designer stores whole points only; the window's text is 8.25 pt.

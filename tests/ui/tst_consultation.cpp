@@ -1,3 +1,4 @@
+#include "ui/Look.h"
 #include "MainWindowTesting.h"
 
 #include "kb/BeadTable.h"
@@ -5,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -14,6 +16,7 @@ class TestConsultation : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ui::initialise(); }
     void windowOpensOnAnEmptyNamePanel();
     void proceedWithoutANameStaysOnTheNamePanel_data();
     void proceedWithoutANameStaysOnTheNamePanel();
@@ -26,6 +29,10 @@ private slots:
     void ailmentsAfterBodyPartsHoldOnlyAilments();
     void typedCharacters_data();
     void typedCharacters();
+    void enterAsksForTheReading_data();
+    void enterAsksForTheReading();
+    void composedTextPassesTheNameRule_data();
+    void composedTextPassesTheNameRule();
     void tabReachesOnlyThePanelInFront_data();
     void tabReachesOnlyThePanelInFront();
     void wholeConsultationByKeyboard();
@@ -270,9 +277,6 @@ void TestConsultation::typedCharacters_data()
     QTest::newRow("apostrophe") << int(Qt::Key_Apostrophe) << QStringLiteral("'") << none << true << ravi;
     QTest::newRow("accented letter") << int(Qt::Key_Eacute) << QStringLiteral("\u00e9") << none << true
                                      << ravi;
-    QTest::newRow("Enter") << int(Qt::Key_Return) << QStringLiteral("\r") << none << true << ravi;
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << QStringLiteral("\r") << int(Qt::KeypadModifier)
-                                  << true << ravi;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << QStringLiteral("\x1b") << none << true << ravi;
     QTest::newRow("Ctrl+C") << int(Qt::Key_C) << QStringLiteral("\x03") << ctrl << true << ravi;
     QTest::newRow("Ctrl+V") << int(Qt::Key_V) << QStringLiteral("\x16") << ctrl << true << ravi;
@@ -315,6 +319,79 @@ void TestConsultation::typedCharacters()
     } else {
         QVERIFY(f.boxes.shown.isEmpty());
     }
+}
+
+void TestConsultation::enterAsksForTheReading_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("panel"); // in front afterwards
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("Enter") << QStringLiteral("Ravi") << int(Qt::Key_Return) << QStringLiteral("fraIntermediate")
+                           << QStringList();
+    QTest::newRow("keypad Enter") << QStringLiteral("Ravi") << int(Qt::Key_Enter)
+                                  << QStringLiteral("fraIntermediate") << QStringList();
+    QTest::newRow("Enter without a name") << QString() << int(Qt::Key_Return) << QStringLiteral("fraMain")
+                                          << QStringList{QStringLiteral("Please Enter Name")};
+    QTest::newRow("Enter after spaces only") << QStringLiteral("   ") << int(Qt::Key_Return)
+                                             << QStringLiteral("fraMain")
+                                             << QStringList{QStringLiteral("Please Enter Name")};
+}
+
+void TestConsultation::enterAsksForTheReading()
+{
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(QString, panel);
+    QFETCH(QStringList, messages);
+    MainWindowFixture f;
+    QVERIFY(f.showActive());
+    auto* box = must<QLineEdit>(f.window, "txtName");
+    box->setText(name);
+
+    const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key), QStringLiteral("\r"), modifiers);
+
+    QCOMPARE(panelInFront(f.window), panel);
+    QCOMPARE(f.boxes.texts(), messages);
+    QCOMPARE(box->text(), name);
+    if (panel == QLatin1String("fraIntermediate"))
+        QCOMPARE(must<QComboBox>(f.window, "cboSubjects_0")->count(), kb::BeadCount);
+}
+
+void TestConsultation::composedTextPassesTheNameRule_data()
+{
+    QTest::addColumn<QString>("composed"); // by an input method, a dead key or compose
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("letters") << QStringLiteral("Kumar") << QStringLiteral("RaviKumar") << false;
+    QTest::newRow("accented letter") << QStringLiteral("\u00e9") << QStringLiteral("Ravi") << true;
+    QTest::newRow("Devanagari") << QStringLiteral("\u0930\u0935\u093f") << QStringLiteral("Ravi") << true;
+    QTest::newRow("letters around a digit") << QStringLiteral("a1b") << QStringLiteral("Raviab") << true;
+    QTest::newRow("emoji") << QStringLiteral("\U0001F600") << QStringLiteral("Ravi") << true;
+}
+
+void TestConsultation::composedTextPassesTheNameRule()
+{
+    QFETCH(QString, composed);
+    QFETCH(QString, after);
+    QFETCH(bool, refused);
+    MainWindowFixture f;
+    QVERIFY(f.showActive());
+    auto* name = must<QLineEdit>(f.window, "txtName");
+    QTest::keyClicks(name, QStringLiteral("Ravi"));
+
+    QInputMethodEvent event;
+    event.setCommitString(composed);
+    QApplication::sendEvent(name, &event);
+
+    QCOMPARE(name->text(), after);
+    // One message however many characters were refused.
+    QCOMPARE(f.boxes.texts(),
+             refused ? QStringList{QStringLiteral("First Name Can Accept Text Only")} : QStringList());
+    QCOMPARE(focusName(), QStringLiteral("txtName"));
 }
 
 void TestConsultation::tabReachesOnlyThePanelInFront_data()

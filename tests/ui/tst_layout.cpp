@@ -54,7 +54,7 @@ QStringList labelledBy(QObject* object)
 
 } // namespace
 
-void TestLayout::initTestCase() { ui::installFontFallbacks(); }
+void TestLayout::initTestCase() { ui::initialise(); }
 
 // Left, top, width and height in pixels at 96 dpi (twips / 15), within the container.
 void TestLayout::mainWindowControlsStandWhereTheLayoutPutsThem_data()

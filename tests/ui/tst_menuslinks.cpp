@@ -1,3 +1,4 @@
+#include "ui/Look.h"
 #include "MainWindowTesting.h"
 
 #include "ui/WebLinks.h"
@@ -18,6 +19,7 @@ class TestMenusAndLinks : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ui::initialise(); }
     void menuCommandsOpenTheirPages_data();
     void menuCommandsOpenTheirPages();
     void labelsOpenTheirPages_data();

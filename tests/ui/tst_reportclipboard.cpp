@@ -1,3 +1,4 @@
+#include "ui/Look.h"
 #include "MainWindowTesting.h"
 
 #include <QClipboard>
@@ -13,6 +14,7 @@ class TestReportClipboard : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ui::initialise(); }
     void init();
     void onlyOurOwnCopyIsTakenOff_data();
     void onlyOurOwnCopyIsTakenOff();

@@ -1,3 +1,4 @@
+#include "ui/Look.h"
 #include "kb/Lookups.h"
 #include "report/BeadTypeLookup.h"
 #include "ui/SubjectComboBox.h"
@@ -30,6 +31,7 @@ class TestSubjectComboBox : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ui::initialise(); }
     void sortedListKeepsAlphabeticalOrder();
     void filledIndexesStartAtTheAlphabeticallyFirstName_data();
     void filledIndexesStartAtTheAlphabeticallyFirstName();

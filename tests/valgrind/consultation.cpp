@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    ui::installFontFallbacks();
+    ui::initialise();
 
     FakeMessageBoxes boxes;
     FakeWebPages pages;
