@@ -7,12 +7,12 @@
 #include "report/BeadTypeLookup.h"
 #include "report/ReportWriter.h"
 #include "ui/Look.h"
-#include "ui/NamedListAccessible.h"
 #include "ui/WebLinks.h"
 #include "ui/frmAbout.h"
 #include "ui_frmMain.h"
 
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -47,8 +47,6 @@ frmMain::frmMain(platform::MessageBoxes& boxes, platform::WebPages& pages, QWidg
     , m_boxes(boxes)
     , m_pages(pages)
 {
-    ui::installFontFallbacks();
-    ui::installNamedListAccessibility();
     // The window's font is set before its controls exist, so that they are made in it rather
     // than all told of a change afterwards. (Designer stores whole points only.)
     QFont windowFont(QStringLiteral("Verdana"));
@@ -200,14 +198,39 @@ std::optional<int> frmMain::KeyAsciiOf(const QKeyEvent& event)
     return static_cast<int>(text.at(0).unicode());
 }
 
-void frmMain::txtName_KeyPress(int& KeyAscii)
+bool frmMain::isNameCharacter(int KeyAscii)
 {
     const bool letter = (KeyAscii >= 65 && KeyAscii <= 90) || (KeyAscii >= 97 && KeyAscii <= 122);
-    if (letter || KeyAscii == 8)
+    return letter || KeyAscii == 8;
+}
+
+void frmMain::txtName_KeyPress(int& KeyAscii)
+{
+    if (isNameCharacter(KeyAscii))
         return;
     m_boxes.critical(this, QStringLiteral("First Name Can Accept Text Only"));
     KeyAscii = 0;
     ui->txtName->setFocus();
+}
+
+// Text composed by an input method, a dead key or compose arrives whole, not as key presses. It
+// passes the same rule: what is refused is taken out and named in the same message.
+void frmMain::filterComposedName(QInputMethodEvent& event)
+{
+    const QString composed = event.commitString();
+    QString kept;
+    std::optional<int> refused;
+    for (const QChar character : composed) {
+        if (isNameCharacter(character.unicode()))
+            kept += character;
+        else if (!refused)
+            refused = character.unicode();
+    }
+    if (!refused)
+        return;
+    int KeyAscii = *refused;
+    txtName_KeyPress(KeyAscii);
+    event.setCommitString(kept, event.replacementStart(), event.replacementLength());
 }
 
 bool frmMain::ValidateName()
@@ -349,9 +372,18 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         const std::optional<int> code = KeyAsciiOf(*static_cast<QKeyEvent*>(event));
         if (!code)
             return false;
+        // Enter after the name asks for the reading, as the button does, checks included.
+        if (*code == 13) {
+            ui->cmdProceed->click();
+            return true;
+        }
         int KeyAscii = *code;
         txtName_KeyPress(KeyAscii);
         return KeyAscii == 0; // 0 discards the key
+    }
+    if (watched == ui->txtName && event->type() == QEvent::InputMethod) {
+        filterComposedName(*static_cast<QInputMethodEvent*>(event));
+        return false;
     }
     if (watched == menuBar() && event->type() == QEvent::Shortcut && m_front == Panel::Results) {
         // On the results panel Alt+D is "&Do It Once Again", the command in view; "&Donate" stays
@@ -371,9 +403,7 @@ void frmMain::showEvent(QShowEvent* event)
 {
     if (!m_centred) {
         m_centred = true;
-        if (const QScreen* shownOn = screen())
-            setGeometry(
-                QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), shownOn->availableGeometry()));
+        ui::placeOnScreen(this);
     }
     QMainWindow::showEvent(event);
 }

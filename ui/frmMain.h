@@ -10,6 +10,7 @@
 
 class QAbstractButton;
 class QGroupBox;
+class QInputMethodEvent;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -62,7 +63,9 @@ protected:
 
 private:
     void Form_Load();
+    static bool isNameCharacter(int KeyAscii);
     void txtName_KeyPress(int& KeyAscii);
+    void filterComposedName(QInputMethodEvent& event);
     bool ValidateName();
     void cmdProceed_Click();
     void cmdResult_Click();
