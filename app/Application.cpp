@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcessEnvironment>
 
 namespace app {
 
@@ -67,7 +68,11 @@ void Shell::ShowReferFriendWindow()
         m_referFriend = std::make_unique<frmReferFriend>(m_seams.boxes, m_seams.pages, m_seams.random);
         connect(m_referFriend.get(), &frmReferFriend::unloaded, this, &Shell::EndApplication);
     }
+    // The main window has just gone: the keyboard comes here, also where no window manager
+    // would hand it over.
     m_referFriend->show();
+    m_referFriend->raise();
+    m_referFriend->activateWindow();
 }
 
 void Shell::mainWindowUnloaded()
@@ -97,17 +102,31 @@ QString SettingsApplicationName()
     return name.isEmpty() ? ApplicationId : name;
 }
 
+QByteArray WindowSystemFor(const QProcessEnvironment& environment)
+{
+    const QString chosen = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!chosen.isEmpty())
+        return chosen.toLocal8Bit();
+    const bool wayland = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
+                         environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
+    return wayland ? QByteArrayLiteral("xcb;wayland") : QByteArray();
+}
+
 int run(int argc, char* argv[])
 {
     // The lock is tried before Qt starts up, so that a second copy does nothing else at all.
     platform::FileInstanceLock lock(ApplicationId);
     const platform::InstanceLock::Result locked = lock.tryLock();
 
+    const QByteArray windowSystem = WindowSystemFor(QProcessEnvironment::systemEnvironment());
+    if (!windowSystem.isEmpty())
+        qputenv("QT_QPA_PLATFORM", windowSystem);
+
     QApplication application(argc, argv);
     // The main window closes before the refer-a-friend window shows; the program ends only
     // when that last window closes (EndApplication).
     QApplication::setQuitOnLastWindowClosed(false);
-    ui::installFontFallbacks();
+    ui::initialise();
     QApplication::setWindowIcon(ui::ProgramIcon());
     // Lets the desktop tie our windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAMBERLO_APP_ID));

@@ -9,6 +9,7 @@
 #include <memory>
 
 class frmMain;
+class QProcessEnvironment;
 
 namespace platform {
 class Clock;
@@ -75,6 +76,13 @@ private:
 
 // The name the settings are kept under: the executable's name without its extension.
 QString SettingsApplicationName();
+
+// The window system to ask Qt for, given the environment; empty to leave the choice to Qt. On a
+// Wayland desktop the program runs through XWayland (falling back to Wayland where there is no
+// XWayland): there it can centre its windows and keep the refer-a-friend window on top, which
+// Wayland leaves to the compositor, and the desktop draws its window frames. A QT_QPA_PLATFORM
+// the user has set always wins.
+QByteArray WindowSystemFor(const QProcessEnvironment& environment);
 
 // The program: runs until the refer-a-friend window closes and returns the exit status.
 int run(int argc, char* argv[]);

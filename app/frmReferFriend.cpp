@@ -11,7 +11,6 @@
 #include <QFocusEvent>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QUrl>
 
 namespace app {
@@ -50,8 +49,6 @@ frmReferFriend::frmReferFriend(platform::MessageBoxes& boxes, platform::WebPages
     , m_tellAFriend(boxes, pages)
 {
     ui->setupUi(this);
-    // Shown on top of everything, but the user's work keeps the focus until they turn to us.
-    setAttribute(Qt::WA_ShowWithoutActivating);
 
     const QStringList appeals = Appeals();
     ui->Label2->setText(appeals.at(random.between(0, static_cast<int>(appeals.size()) - 1)));
@@ -82,8 +79,7 @@ frmReferFriend::frmReferFriend(platform::MessageBoxes& boxes, platform::WebPages
 
     // Centred on the screen, where the main window was.
     adjustSize();
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    ui::placeOnScreen(this);
 
     connect(ui->cmdSubmit, &QPushButton::clicked, this, &frmReferFriend::cmdSubmit_Click);
     connect(ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);

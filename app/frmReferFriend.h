@@ -23,8 +23,8 @@ class frmReferFriend;
 namespace app {
 
 // The last window: thanks the user, advertises the maker's programs and lets the user recommend
-// this one to a friend. It stays on top without taking the focus when it appears; closing it
-// ends the program (the owner connects unloaded() to the end of the program).
+// this one to a friend. It stays on top of other windows; closing it ends the program (the owner
+// connects unloaded() to the end of the program).
 class frmReferFriend : public QWidget {
     Q_OBJECT
 

@@ -1,3 +1,4 @@
+#include "ui/Look.h"
 #include "app/Application.h"
 #include "app/SettingsCodec.h"
 #include "app/UpdateReminder.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -57,6 +59,7 @@ class TestShell : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ui::initialise(); }
     void cleanup();
     void secondCopyIsRefusedAndTouchesNothing();
     void startsUnlessAnotherCopyHoldsTheLock_data();
@@ -67,6 +70,8 @@ private slots:
     void closingMainWindowHandsOverToReferFriend_data();
     void closingMainWindowHandsOverToReferFriend();
     void settingsApplicationNameIsTheExecutable();
+    void waylandDesktopsGoThroughXWayland_data();
+    void waylandDesktopsGoThroughXWayland();
 };
 
 void TestShell::cleanup()
@@ -182,6 +187,8 @@ void TestShell::closingMainWindowHandsOverToReferFriend()
     }
     QVERIFY(f.shell.referFriendWindow());
     QVERIFY(f.shell.referFriendWindow()->isVisible());
+    // It takes the keyboard: the window the user typed in has just gone.
+    QVERIFY(QTest::qWaitForWindowActive(f.shell.referFriendWindow()));
     QTRY_VERIFY(main.isNull()); // unloaded once its close has finished
     QCOMPARE(visibleWindows(), QList<QWidget*>{f.shell.referFriendWindow()});
 
@@ -204,6 +211,34 @@ void TestShell::closingMainWindowHandsOverToReferFriend()
 void TestShell::settingsApplicationNameIsTheExecutable()
 {
     QCOMPARE(app::SettingsApplicationName(), QStringLiteral("tst_shell"));
+}
+
+void TestShell::waylandDesktopsGoThroughXWayland_data()
+{
+    QTest::addColumn<QStringList>("environment"); // NAME=value
+    QTest::addColumn<QByteArray>("windowSystem"); // empty: Qt chooses
+
+    QTest::newRow("X11 desktop") << QStringList{QStringLiteral("DISPLAY=:0"), QStringLiteral("XDG_SESSION_TYPE=x11")}
+                                 << QByteArray();
+    QTest::newRow("Wayland desktop")
+        << QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-0"), QStringLiteral("DISPLAY=:0")}
+        << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland session named only")
+        << QStringList{QStringLiteral("XDG_SESSION_TYPE=wayland")} << QByteArray("xcb;wayland");
+    QTest::newRow("the user's choice wins")
+        << QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-0"), QStringLiteral("QT_QPA_PLATFORM=wayland")}
+        << QByteArray("wayland");
+    QTest::newRow("nothing at all") << QStringList() << QByteArray();
+}
+
+void TestShell::waylandDesktopsGoThroughXWayland()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QByteArray, windowSystem);
+    QProcessEnvironment given;
+    for (const QString& entry : std::as_const(environment))
+        given.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    QCOMPARE(app::WindowSystemFor(given), windowSystem);
 }
 
 QTEST_MAIN(TestShell)
