@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins fonts-dejavu-core)
 if [[ ${1:-} == --test ]]; then
-    packages+=(xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3 python3-pyatspi
+    packages+=(xvfb xauth xdotool openbox x11-utils weston xwayland qt6-wayland
+               dbus dbus-x11 at-spi2-core python3 python3-pyatspi
                desktop-file-utils appstream dpkg-dev lintian file
                clang libclang-rt-14-dev valgrind)
 fi

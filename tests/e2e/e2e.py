@@ -1,219 +1,19 @@
 #!/usr/bin/python3
 """The whole program as a person uses it: real key presses on a real (virtual) display, and
-what the screen reader sees through the accessibility tree. Run by run_e2e.sh, which provides
-the display, the buses, a private home and the stand-in xdg-open."""
+what the screen reader sees through the accessibility tree. Run by run_e2e.sh, which provides a
+private home and the stand-in xdg-open; the desk (desk.py) starts the display and the buses and
+waits for each to answer before it goes on."""
 
 import os
-import subprocess
 import sys
-import time
 
-import pyatspi
+import desk
+from desk import (CONFIG, MAIN_TITLE, check, choose, ended, find, find_all, focus, focus_window,
+                  focused, keys, labels_in, launch, message_box, message_text, opened, output_of,
+                  showing, start, text_becomes, text_of, text_of_combo, type_text, wait_for,
+                  wait_opened, application, bold_runs)
 
-PROGRAM = os.environ["E2E_PROGRAM"]
-OPENED = os.environ["E2E_OPENED"]
-CONFIG = os.environ["E2E_CONFIG"]
-MAIN_TITLE = "CV Tamberlo v1.0"
-
-results = {"passed": 0, "failed": 0}
-
-
-def check(condition, what, detail=""):
-    if condition:
-        results["passed"] += 1
-        print(f"PASS   : {what}")
-    else:
-        results["failed"] += 1
-        print(f"FAIL!  : {what}" + (f"\n         {detail}" if detail else ""))
-    return condition
-
-
-def wait_for(probe, timeout=10.0, interval=0.1):
-    """Polls probe() until it returns something true; returns that, or None after timeout."""
-    end = time.monotonic() + timeout
-    while True:
-        try:
-            value = probe()
-        except Exception:  # the tree changes under our feet while windows come and go
-            value = None
-        if value:
-            return value
-        if time.monotonic() > end:
-            return None
-        time.sleep(interval)
-
-
-# --- keyboard --------------------------------------------------------------------------------
-
-def keys(*names):
-    for name in names:
-        subprocess.run(["xdotool", "key", "--delay", "60", name], check=True)
-        time.sleep(0.15)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
-    time.sleep(0.2)
-
-
-def focus_window(title, pid=None):
-    """Gives the keyboard to the window with this exact title (there is no window manager)."""
-    args = ["xdotool", "search", "--sync", "--onlyvisible"]
-    if pid:
-        args += ["--pid", str(pid)]
-    args += ["--name", f"^{title}$"]
-    found = subprocess.run(args, capture_output=True, text=True, timeout=15).stdout.split()
-    if not found:
-        return False
-    subprocess.run(["xdotool", "windowfocus", "--sync", found[-1]], check=False)
-    time.sleep(0.2)
-    return True
-
-
-# --- accessibility tree ----------------------------------------------------------------------
-
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        try:
-            if app is not None and app.get_process_id() == pid:
-                return app
-        except Exception:
-            continue
-    return None
-
-
-def showing(acc):
-    try:
-        return acc.getState().contains(pyatspi.STATE_SHOWING)
-    except Exception:
-        return False
-
-
-def find_all(root, role=None, name=None, only_showing=True):
-    found = []
-    stack = [root]
-    while stack:
-        acc = stack.pop()
-        if acc is None:
-            continue
-        try:
-            if (role is None or acc.getRoleName() == role) and (name is None or acc.name == name):
-                if not only_showing or showing(acc):
-                    found.append(acc)
-            stack.extend(acc.getChildAtIndex(i) for i in range(acc.childCount))
-        except Exception:
-            continue
-    return found
-
-
-def find(root, role=None, name=None):
-    matches = find_all(root, role, name)
-    return matches[0] if matches else None
-
-
-def text_of(acc):
-    text = acc.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def labels_in(root):
-    return [a.name for a in find_all(root, "label")]
-
-
-def top_window(app, title):
-    for i in range(app.childCount):
-        win = app.getChildAtIndex(i)
-        if win is not None and win.name == title and showing(win):
-            return win
-    return None
-
-
-def message_box(app):
-    """The open message box of the program: its role is alert, its caption "CV Tamberlo"."""
-    for i in range(app.childCount):
-        win = app.getChildAtIndex(i)
-        if win is not None and win.getRoleName() in ("alert", "dialog") and win.name == "CV Tamberlo" \
-                and showing(win):
-            return win
-    return None
-
-
-def message_text(box):
-    texts = []
-    for acc in find_all(box, "label"):
-        texts.append(acc.name)
-    return "\n".join(t for t in texts if t)
-
-
-def focus(acc):
-    acc.queryComponent().grabFocus()
-    time.sleep(0.2)
-
-
-def opened():
-    try:
-        with open(OPENED) as f:
-            return [line.rstrip("\n") for line in f]
-    except FileNotFoundError:
-        return []
-
-
-def wait_opened(count):
-    return wait_for(lambda: len(opened()) >= count, timeout=5)
-
-
-def bold_runs(acc):
-    """The bold stretches of a text, as strings."""
-    text = acc.queryText()
-    runs, offset = [], 0
-    full = text.getText(0, text.characterCount)
-    while offset < text.characterCount:
-        attrs, start, end = text.getAttributeRun(offset, False)
-        if end <= offset:
-            break
-        weight = attrs.get("font-weight", attrs.get("weight", "")) if isinstance(attrs, dict) else ""
-        if not isinstance(attrs, dict):
-            pairs = dict(kv.split(":", 1) for kv in attrs if ":" in kv) if attrs else {}
-            weight = pairs.get("font-weight", pairs.get("weight", ""))
-        if weight.strip() in ("bold", "700", "600", "800", "900"):
-            runs.append(full[start:end])
-        offset = end
-    return runs
-
-
-# --- the program -----------------------------------------------------------------------------
-
-def launch():
-    """Starts a copy of the program; what it prints goes to a file, never to a pipe that could
-    fill up and stall it."""
-    log = open(os.path.join(CONFIG, f"output-{time.monotonic_ns()}.txt"), "w+")
-    process = subprocess.Popen([PROGRAM], stdout=log, stderr=subprocess.STDOUT)
-    process.log = log
-    return process
-
-
-def ended(process, timeout=10):
-    """The exit status once the process has ended, or None (and the process killed) after timeout."""
-    try:
-        return process.wait(timeout=timeout)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-        return None
-
-
-def output_of(process):
-    process.log.seek(0)
-    return process.log.read()
-
-
-def start():
-    process = launch()
-    app = wait_for(lambda: application(process.pid), timeout=20)
-    main = wait_for(lambda: top_window(app, MAIN_TITLE), timeout=20) if app else None
-    return process, app, main
+SETUP = os.environ.get("E2E_SETUP", "bare")  # bare: no window manager; openbox; dark: a dark theme
 
 
 def settings_file():
@@ -224,49 +24,52 @@ def consultation(app, main):
     name = find(main, name="Name", role="text")
     check(name is not None, "the name box is announced as \"Name\"")
     focus_window(MAIN_TITLE)
+    focus(name)
     type_text("Ravi")
-    check(text_of(name) == "Ravi", "letters typed into the name are entered", text_of(name))
+    check(text_becomes(name, "Ravi"), "letters typed into the name are entered", text_of(name))
 
     # A refused character: the message, and nothing lost.
     type_text("7")
-    box = wait_for(lambda: message_box(app), timeout=5)
+    box = wait_for(lambda: message_box(app))
     check(box is not None and "First Name Can Accept Text Only" in message_text(box),
           "a digit in the name shows \"First Name Can Accept Text Only\"",
           message_text(box) if box else "no message box")
     focus_window("CV Tamberlo")
     keys("Return")
-    check(wait_for(lambda: message_box(app) is None, timeout=5) is not None, "OK closes the message")
+    check(wait_for(lambda: message_box(app) is None) is not None, "OK closes the message")
     check(text_of(name) == "Ravi", "the refused digit is not entered, the name is kept", text_of(name))
 
     modes = [
-        ("Rudraksh Type", 0, "Fifteen", "Fifteen Mukhi Rudraksha", ["Fifteen Mukhi Rudraksha"]),
-        ("Body Part", 1, "Skin", "Skin", ["Seven Mukhi Rudraksha", "Eight Mukhi Rudraksha",
-                                          "Nine Mukhi Rudraksha", "Ten Mukhi Rudraksha",
-                                          "Fourteen Mukhi Rudraksha"]),
-        ("Ailment", 2, "Stress", "Stress", ["Two Mukhi Rudraksha", "Five Mukhi Rudraksha",
-                                            "Eight Mukhi Rudraksha"]),
+        ("Rudraksh Type", 0, "Fifteen Mukhi Rudraksha", ["Fifteen Mukhi Rudraksha"]),
+        ("Body Part", 1, "Skin", ["Seven Mukhi Rudraksha", "Eight Mukhi Rudraksha",
+                                  "Nine Mukhi Rudraksha", "Ten Mukhi Rudraksha",
+                                  "Fourteen Mukhi Rudraksha"]),
+        ("Ailment", 2, "Stress", ["Two Mukhi Rudraksha", "Five Mukhi Rudraksha",
+                                  "Eight Mukhi Rudraksha"]),
     ]
-    for mode, downs, typed, subject, beads in modes:
+    for mode, downs, subject, beads in modes:
         focus_window(MAIN_TITLE)
         name = find(main, name="Name", role="text")
         if text_of(name) == "":
             focus(name)
             type_text("Ravi")
+            text_becomes(name, "Ravi")
         options = find(main, role="combo box", name="Choose By")
         check(options is not None, f"{mode}: the search mode list is announced as \"Choose By\"")
         focus(options)
         for _ in range(downs):
             keys("Down")
-        check(options.name == "Choose By" and mode in text_of_combo(options),
+        check(wait_for(lambda: options.name == "Choose By" and mode in text_of_combo(options)),
               f"{mode}: the mode is chosen with the arrow keys", text_of_combo(options))
         keys("alt+g")
-        subjects = wait_for(lambda: find(main, role="combo box", name="Choose one of the following"))
-        check(subjects is not None, f"{mode}: Proceed shows the subject list")
+        # Both subject lists lie in one place; the one in front has the keyboard.
+        subjects = wait_for(lambda: next((c for c in find_all(main, "combo box", "Choose one of the following")
+                                          if focused(c)), None))
+        check(subjects is not None, f"{mode}: Proceed shows the subject list, with the keyboard in it")
         if subjects is None:
             return
         focus(subjects)
-        type_text(typed)
-        check(text_of_combo(subjects) == subject, f"{mode}: typing picks \"{subject}\"",
+        check(choose(subjects, subject), f"{mode}: the arrow keys pick \"{subject}\"",
               text_of_combo(subjects))
         keys("alt+g")
         report = wait_for(lambda: find(main, name="CV Tamberlo Results", role="text")
@@ -292,25 +95,7 @@ def consultation(app, main):
         focus(again)
         keys("space")
         name = wait_for(lambda: find(main, name="Name", role="text"))
-        check(name is not None and text_of(name) == "", f"{mode}: Do It Once Again empties the name")
-
-
-def text_of_combo(combo):
-    try:
-        return combo.queryText().getText(0, -1) or combo.name
-    except Exception:
-        pass
-    try:
-        selected = combo.querySelection()
-        return selected.getSelectedChild(0).name
-    except Exception:
-        pass
-    children = find_all(combo, "menu item", only_showing=False) + find_all(combo, "list item",
-                                                                           only_showing=False)
-    for child in children:
-        if child.getState().contains(pyatspi.STATE_SELECTED):
-            return child.name
-    return ""
+        check(name is not None and text_becomes(name, ""), f"{mode}: Do It Once Again empties the name")
 
 
 def links_and_about(app, main):
@@ -325,7 +110,7 @@ def links_and_about(app, main):
     keys("alt+h", "a")
     about = wait_for(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
                                    if app.getChildAtIndex(i).getRoleName() == "dialog"
-                                   and showing(app.getChildAtIndex(i))), None), timeout=5)
+                                   and showing(app.getChildAtIndex(i))), None))
     check(about is not None, "Help > About Software shows the About window")
     if about is not None:
         words = " ".join(labels_in(about))
@@ -333,55 +118,57 @@ def links_and_about(app, main):
               "the About window says what the program is for")
         focus_window(MAIN_TITLE)
         keys("Escape")
-        check(wait_for(lambda: not showing(about), timeout=5) is not None, "Escape closes the About window")
+        check(wait_for(lambda: not showing(about)) is not None, "Escape closes the About window")
 
 
 def refer_a_friend(process, app, main):
+    """The last window, by keyboard alone: it has the keyboard as soon as it appears."""
     focus_window(MAIN_TITLE)
     keys("alt+f", "x")
     refer = wait_for(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
                                    if showing(app.getChildAtIndex(i))
-                                   and find(app.getChildAtIndex(i), name="Your Name") is not None), None),
-                     timeout=10)
+                                   and find(app.getChildAtIndex(i), name="Your Name") is not None), None))
     check(refer is not None, "closing the main window shows the refer-a-friend window")
     if refer is None:
         return
-    check(wait_for(lambda: not showing(main), timeout=5) is not None, "the main window is gone")
+    check(wait_for(lambda: not showing(main)) is not None, "the main window is gone")
+    first = find(refer, name="Your Name")
+    check(wait_for(lambda: focused(first)) is not None,
+          "the refer-a-friend window takes the keyboard, in its first box")
     values = [("Your Name", "Ravi"), ("Your Email Address", "ravi@example.org"),
               ("Friend's Name", "Asha & Co"), ("Friend's Email Address", "asha@example.net")]
-    for field, value in values:
+    for index, (field, value) in enumerate(values):
         box = find(refer, name=field)
         check(box is not None, f"the \"{field}\" box is announced by its name")
         if box is None:
             return
-        focus_window(refer.name, process.pid)
-        focus(box)
+        if index > 0:
+            keys("Tab")
+        check(wait_for(lambda: focused(box) and text_of(box) == ""),
+              f"Tab reaches \"{field}\", emptied of its placeholder", text_of(box))
         type_text(value)
+        check(text_becomes(box, value), f"\"{value}\" is typed into \"{field}\"", text_of(box))
     before = len(opened())
-    submit = find(refer, role="push button", name="Refer A Friend Now")
-    check(submit is not None, "the \"Refer A Friend Now\" button is there")
-    focus(submit)
-    keys("space")
+    check(find(refer, role="push button", name="Refer A Friend Now") is not None,
+          "the \"Refer A Friend Now\" button is there")
+    keys("alt+n")
     wait_opened(before + 1)
     address = opened()[-1] if len(opened()) > before else ""
     check("?taf1=Ravi&taf2=ravi%40example.org&taf3=" in address or "?taf1=Ravi&taf2=ravi@example.org&taf3=" in address,
-          "submitting opens the refer-a-friend page with the typed values", address)
+          "Alt+N opens the refer-a-friend page with the typed values", address)
     check("&taf4=Asha%20%26%20Co&taf5=" in address, "a typed \"&\" cannot forge another query key", address)
-    exit_button = find(refer, role="push button", name="Exit")
-    check(exit_button is not None, "the refer-a-friend window has an Exit button")
-    if exit_button is not None:
-        focus(exit_button)
-        keys("space")
+    check(find(refer, role="push button", name="Exit") is not None, "the refer-a-friend window has an Exit button")
+    keys("alt+x")
     status = ended(process)
-    check(status == 0, "Exit ends the program with status 0", f"status {status}\n{output_of(process)[-6000:]}")
+    check(status == 0, "Alt+X ends the program with status 0", f"status {status}\n{output_of(process)[-6000:]}")
 
 
 def second_copy():
     first, app, main = start()
     check(main is not None, "the first copy shows its main window")
     second = launch()
-    app2 = wait_for(lambda: application(second.pid), timeout=20)
-    box = wait_for(lambda: message_box(app2), timeout=15) if app2 else None
+    app2 = wait_for(lambda: application(second.pid))
+    box = wait_for(lambda: message_box(app2)) if app2 else None
     check(box is not None and "Application is already running" in message_text(box),
           "a second copy says \"Application is already running\"",
           message_text(box) if box else "no message")
@@ -395,12 +182,17 @@ def second_copy():
 
 
 def main():
-    subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1)
+    print(f"Setup: {SETUP}")
+    desk.start_display()
+    if SETUP == "openbox":
+        desk.start_window_manager()
+    if SETUP == "dark":
+        desk.use_dark_theme()
+    desk.start_buses()
 
     process, app, main_window = start()
-    if not check(main_window is not None, f"the program starts and shows \"{MAIN_TITLE}\""):
+    if not check(main_window is not None, f"the program starts and shows \"{MAIN_TITLE}\"",
+                 output_of(process)[-3000:]):
         process.kill()
         return
     check(os.path.exists(settings_file()), "the first start notes the reminder date in the settings file")
@@ -420,6 +212,4 @@ if __name__ == "__main__":
         main()
     except Exception as error:  # a broken step is a failure, never a silent pass
         check(False, "the scenario ran to its end", repr(error))
-    print(f"Totals: {results['passed']} passed, {results['failed']} failed")
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    sys.exit(1 if results["failed"] else 0)
+    sys.exit(desk.finish())

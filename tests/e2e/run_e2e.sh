@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
-# Runs the end-to-end test of the real program: its own Xvfb display, its own D-Bus session
-# with the accessibility bus, a private home, and a stand-in xdg-open that records addresses.
-#   run_e2e.sh <path to cv-tamberlo>
+# Runs the end-to-end test of the real program: e2e.py starts its own X display, session bus and
+# accessibility bus; this script gives it a private home and a stand-in xdg-open that records
+# the addresses it is handed.
+#   run_e2e.sh <path to cv-tamberlo> [bare|openbox|dark|wayland]
 set -euo pipefail
 program=$(readlink -f "$1")
+setup=${2:-bare}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb xvfb-run dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
+for tool in Xvfb dbus-daemon dbus-send xdotool /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+needs=()
+case $setup in
+    openbox) needs=(openbox xprop) ;;
+    wayland) needs=(weston weston-screenshooter Xwayland) ;;
+esac
+for tool in "${needs[@]}"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+if [[ $setup == wayland ]] && ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null; then
+    echo "SKIP: Qt's Wayland plugin (qt6-wayland) is not installed"; exit 77
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,13 +36,14 @@ chmod +x "$work/bin/xdg-open"
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 export PATH=$work/bin:$PATH
-export E2E_PROGRAM=$program E2E_OPENED=$work/opened.txt E2E_CONFIG=$work/config
+export E2E_PROGRAM=$program E2E_OPENED=$work/opened.txt E2E_CONFIG=$work/config E2E_SETUP=$setup
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
-unset QT_QPA_PLATFORM SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+unset QT_QPA_PLATFORM SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 # In a sanitizer build, LeakSanitizer's own tracer crashes at exit while the accessibility bridge's
 # D-Bus threads run; leaks are checked by every other test, so here only memory errors are.
 if [[ -n ${ASAN_OPTIONS:-} ]]; then export ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0; fi
 
-exec xvfb-run -a -s "-screen 0 1024x768x24" \
-    dbus-run-session -- /usr/bin/python3 "$here/e2e.py"
+scenario=e2e.py
+[[ $setup == wayland ]] && scenario=wayland.py
+exec /usr/bin/python3 "$here/$scenario"

@@ -1,0 +1,193 @@
+#!/usr/bin/python3
+"""Takes a screenshot of every window of the program, for a person to look at: the name panel,
+the subject panel, the report, the About window, a message box and the refer-a-friend window.
+
+    tools/screenshots.py <cv-tamberlo> <output folder> [--dark] [--wm] [--scale N] [--lang L]
+
+--dark   a dark desktop theme (Breeze Dark, through Qt's KDE theme)
+--wm     under a window manager (openbox); without it, no window manager at all
+--scale  QT_SCALE_FACTOR (the screen grows with it)
+--lang   the locale, e.g. hi_IN.UTF-8
+--screen the screen's size, e.g. 1920x1080
+
+Needs Xvfb, xdotool and ImageMagick's import (and openbox for --wm). Every run gets its own
+display and a private home, so the user's settings are never touched."""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+DARK_KDEGLOBALS = """[General]
+ColorScheme=BreezeDark
+
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=239,240,241
+
+[Colors:Tooltip]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+
+[Colors:View]
+BackgroundNormal=35,38,41
+ForegroundNormal=239,240,241
+ForegroundLink=41,128,185
+ForegroundVisited=127,140,141
+
+[Colors:Window]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+"""
+
+
+def run(*command, **kwargs):
+    return subprocess.run(command, check=False, **kwargs)
+
+
+def wait_window(title, timeout=20):
+    """The id of the visible window with exactly this title, once there is one."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        found = run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$",
+                    capture_output=True, text=True).stdout.split()
+        if found:
+            return found[-1]
+        time.sleep(0.1)
+    sys.exit(f"no window titled {title!r}")
+
+
+def wait_gone(window, timeout=20):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if run("xdotool", "getwindowname", window, capture_output=True).returncode != 0:
+            return
+        if window not in run("xdotool", "search", "--onlyvisible", "--name", ".",
+                             capture_output=True, text=True).stdout.split():
+            return
+        time.sleep(0.1)
+
+
+def keys(window, *names):
+    run("xdotool", "windowfocus", "--sync", window)
+    for name in names:
+        run("xdotool", "key", "--delay", "80", name)
+
+
+def type_text(window, text):
+    run("xdotool", "windowfocus", "--sync", window)
+    run("xdotool", "type", "--delay", "60", text)
+
+
+def shoot(folder, name):
+    time.sleep(0.6)  # let the window finish painting
+    path = os.path.join(folder, name + ".png")
+    run("import", "-window", "root", path)
+    print("saved", path)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("folder")
+    parser.add_argument("--dark", action="store_true")
+    parser.add_argument("--wm", action="store_true")
+    parser.add_argument("--scale", default="1")
+    parser.add_argument("--lang", default="en_US.UTF-8")
+    parser.add_argument("--name", default="Ravi")
+    parser.add_argument("--screen", help="WIDTHxHEIGHT (default: 1024x768 times the scale)")
+    args = parser.parse_args()
+    os.makedirs(args.folder, exist_ok=True)
+    program = os.path.abspath(args.program)
+
+    work = tempfile.mkdtemp()
+    for sub in ("home", "config", "runtime", "bin"):
+        os.makedirs(os.path.join(work, sub), mode=0o700)
+    with open(os.path.join(work, "bin", "xdg-open"), "w") as opener:
+        opener.write("#!/bin/sh\nexit 0\n")
+    os.chmod(os.path.join(work, "bin", "xdg-open"), 0o755)
+
+    scale = float(args.scale)
+    width, height = int(1024 * max(1, scale)), int(768 * max(1, scale))
+    if args.screen:
+        width, height = (int(n) for n in args.screen.split("x"))
+    env = dict(os.environ, HOME=os.path.join(work, "home"), XDG_CONFIG_HOME=os.path.join(work, "config"),
+               XDG_RUNTIME_DIR=os.path.join(work, "runtime"),
+               PATH=os.path.join(work, "bin") + ":" + os.environ["PATH"],
+               QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=args.scale, LANG=args.lang, LC_ALL=args.lang,
+               LANGUAGE="")
+    for name in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "SESSION_MANAGER"):
+        env.pop(name, None)
+    if args.dark:
+        with open(os.path.join(work, "config", "kdeglobals"), "w") as f:
+            f.write(DARK_KDEGLOBALS)
+        env.update(KDE_FULL_SESSION="true", KDE_SESSION_VERSION="5", XDG_CURRENT_DESKTOP="KDE")
+
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    display = ":" + os.read(read_fd, 16).decode().strip()
+    env["DISPLAY"] = display
+    os.environ["DISPLAY"] = display
+    helpers = [xvfb]
+    try:
+        while run("xdotool", "getdisplaygeometry", capture_output=True).returncode != 0:
+            time.sleep(0.1)
+        if args.wm:
+            helpers.append(subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            while "_NET_SUPPORTING_WM_CHECK(WINDOW)" not in run(
+                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", capture_output=True, text=True).stdout:
+                time.sleep(0.1)
+        program_process = subprocess.Popen([program], env=env)
+        helpers.append(program_process)
+
+        main = wait_window("CV Tamberlo v1.0")
+        type_text(main, args.name)
+        shoot(args.folder, "1-name-panel")
+        keys(main, "alt+g")
+        shoot(args.folder, "2-subject-panel")
+        keys(main, "alt+g")
+        shoot(args.folder, "3-report")
+        keys(main, "alt+h", "a")
+        about = None
+        end = time.monotonic() + 20
+        while about is None and time.monotonic() < end:
+            ids = run("xdotool", "search", "--onlyvisible", "--name", "^CV Tamberlo v1.0$",
+                      capture_output=True, text=True).stdout.split()
+            about = next((i for i in ids if i != main), None)
+            time.sleep(0.1)
+        shoot(args.folder, "4-about")
+        keys(about or main, "Escape")
+        if about:
+            wait_gone(about)
+        keys(main, "alt+d")  # back to the name panel
+        type_text(main, "7")
+        box = wait_window("CV Tamberlo")
+        shoot(args.folder, "5-message")
+        keys(box, "Return")
+        wait_gone(box)
+        keys(main, "alt+f", "x")
+        wait_gone(main)
+        wait_window("CV Tamberlo v1.0")
+        shoot(args.folder, "6-refer-a-friend")
+    finally:
+        for helper in reversed(helpers):
+            helper.terminate()
+            try:
+                helper.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                helper.kill()
+        run("rm", "-rf", work)
+
+
+if __name__ == "__main__":
+    main()
