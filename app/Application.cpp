@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLabel>
 #include <QProcessEnvironment>
 
 namespace app {
@@ -29,7 +28,7 @@ Shell::Shell(const Seams& seams, QObject* parent)
     , m_seams(seams)
 {}
 
-Shell::~Shell() { delete m_main.data(); }
+Shell::~Shell() = default;
 
 Shell::Start Shell::start(platform::InstanceLock::Result locked)
 {
@@ -43,30 +42,27 @@ Shell::Start Shell::start(platform::InstanceLock::Result locked)
     // The random draws need no seeding: the generator behind the seam is seeded by the system.
     UpdateReminder(m_seams.store, m_seams.clock, m_seams.boxes, m_seams.pages);
 
-    m_main = new frmMain(m_seams.boxes, m_seams.pages);
-    connect(m_main, &frmMain::unloaded, this, &Shell::mainWindowUnloaded, Qt::SingleShotConnection);
+    m_main = std::make_unique<gui::frmMain>(m_seams.boxes, m_seams.pages);
+    connect(m_main.get(), &gui::frmMain::unloaded, this, &Shell::mainWindowUnloaded,
+            Qt::SingleShotConnection);
     m_main->show();
     CoBrand_Randomize();
     return Start::Running;
 }
 
-frmMain* Shell::mainWindow() const { return m_main.data(); }
-
 void Shell::CoBrand_Randomize()
 {
     intCoBrandRandomNumber = static_cast<qint16>(m_seams.random.between(1, 6));
-    if (!m_main)
-        return;
-    QLabel* label = intCoBrandRandomNumber % 2 == 0 ? m_main->lblFullBrandLabel() : m_main->lblCobrandLabel();
-    if (label)
-        label->raise();
+    if (m_main)
+        m_main->bringPromotionToFront(intCoBrandRandomNumber % 2 == 0 ? gui::frmMain::Promotion::FullBrand
+                                                                      : gui::frmMain::Promotion::CoBrand);
 }
 
 void Shell::ShowReferFriendWindow()
 {
     if (!m_referFriend) {
-        m_referFriend = std::make_unique<frmReferFriend>(m_seams.boxes, m_seams.pages, m_seams.random);
-        connect(m_referFriend.get(), &frmReferFriend::unloaded, this, &Shell::EndApplication);
+        m_referFriend = std::make_unique<gui::frmReferFriend>(m_seams.boxes, m_seams.pages, m_seams.random);
+        connect(m_referFriend.get(), &gui::frmReferFriend::unloaded, this, &Shell::EndApplication);
     }
     // The main window has just gone: the keyboard comes here, also where no window manager
     // would hand it over.
@@ -79,8 +75,8 @@ void Shell::mainWindowUnloaded()
 {
     ShowReferFriendWindow();
     // The main window is done with; it goes once its own close has finished.
-    if (m_main)
-        m_main->deleteLater();
+    QMetaObject::invokeMethod(
+        this, [this] { m_main.reset(); }, Qt::QueuedConnection);
 }
 
 void Shell::EndApplication()
@@ -96,13 +92,13 @@ void Shell::EndApplication()
     emit ended(0);
 }
 
-QString SettingsApplicationName()
+QString settingsApplicationName()
 {
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     return name.isEmpty() ? ApplicationId : name;
 }
 
-QByteArray WindowSystemFor(const QProcessEnvironment& environment)
+QByteArray windowSystemFor(const QProcessEnvironment& environment)
 {
     const QString chosen = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
     if (!chosen.isEmpty())
@@ -118,7 +114,7 @@ int run(int argc, char* argv[])
     platform::FileInstanceLock lock(ApplicationId);
     const platform::InstanceLock::Result locked = lock.tryLock();
 
-    const QByteArray windowSystem = WindowSystemFor(QProcessEnvironment::systemEnvironment());
+    const QByteArray windowSystem = windowSystemFor(QProcessEnvironment::systemEnvironment());
     if (!windowSystem.isEmpty())
         qputenv("QT_QPA_PLATFORM", windowSystem);
 
@@ -126,14 +122,14 @@ int run(int argc, char* argv[])
     // The main window closes before the refer-a-friend window shows; the program ends only
     // when that last window closes (EndApplication).
     QApplication::setQuitOnLastWindowClosed(false);
-    ui::initialise();
-    QApplication::setWindowIcon(ui::ProgramIcon());
+    gui::initialise();
+    QApplication::setWindowIcon(gui::programIcon());
     // Lets the desktop tie our windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAMBERLO_APP_ID));
 
     platform::QtMessageBoxes boxes;
     platform::DesktopWebPages pages;
-    platform::IniSettingsStore store(SettingsApplicationName());
+    platform::IniSettingsStore store(settingsApplicationName());
     platform::SystemClock clock;
     platform::SystemRandomDraw random;
 

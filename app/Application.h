@@ -3,13 +3,16 @@
 #include "platform/InstanceLock.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
 
-class frmMain;
 class QProcessEnvironment;
+
+namespace gui {
+class frmMain;
+class frmReferFriend;
+} // namespace gui
 
 namespace platform {
 class Clock;
@@ -20,8 +23,6 @@ class WebPages;
 } // namespace platform
 
 namespace app {
-
-class frmReferFriend;
 
 // Everything the program asks of the platform, handed down to the windows.
 struct Seams {
@@ -56,9 +57,8 @@ public:
     // Closes every window, one after the other, and then reports the end of the program.
     void EndApplication();
 
-    frmMain* mainWindow() const;
-    frmReferFriend* referFriendWindow() const { return m_referFriend.get(); }
-    int coBrandRandomNumber() const { return intCoBrandRandomNumber; }
+    gui::frmMain* mainWindow() const { return m_main.get(); }
+    gui::frmReferFriend* referFriendWindow() const { return m_referFriend.get(); }
 
 signals:
     // The program is over; the event loop is to end with exitStatus.
@@ -68,21 +68,22 @@ private:
     void mainWindowUnloaded();
 
     Seams m_seams;
-    QPointer<frmMain> m_main;
-    std::unique_ptr<frmReferFriend> m_referFriend;
+    // The shell owns both windows. The main window is destroyed once its own close has finished.
+    std::unique_ptr<gui::frmMain> m_main;
+    std::unique_ptr<gui::frmReferFriend> m_referFriend;
     qint16 intCoBrandRandomNumber = 0;
     bool m_ended = false;
 };
 
 // The name the settings are kept under: the executable's name without its extension.
-QString SettingsApplicationName();
+QString settingsApplicationName();
 
 // The window system to ask Qt for, given the environment; empty to leave the choice to Qt. On a
 // Wayland desktop the program runs through XWayland (falling back to Wayland where there is no
 // XWayland): there it can centre its windows and keep the refer-a-friend window on top, which
 // Wayland leaves to the compositor, and the desktop draws its window frames. A QT_QPA_PLATFORM
 // the user has set always wins.
-QByteArray WindowSystemFor(const QProcessEnvironment& environment);
+QByteArray windowSystemFor(const QProcessEnvironment& environment);
 
 // The program: runs until the refer-a-friend window closes and returns the exit status.
 int run(int argc, char* argv[]);

@@ -1,5 +1,6 @@
 #include "app/ReferFriend.h"
 
+#include "kb/TrimSpaces.h"
 #include "platform/MessageBoxes.h"
 #include "ui/WebLinks.h"
 
@@ -9,7 +10,7 @@
 
 namespace app {
 
-QString ReferralAddress(const ReferralValues& values, const QString& referFriendPage,
+QString referralAddress(const ReferralValues& values, const QString& referFriendPage,
                         const QString& programSite)
 {
     const std::array<QString, 6> ordered = {values.name,        values.email,
@@ -34,32 +35,20 @@ modTellAFriend::modTellAFriend(platform::MessageBoxes& boxes, platform::WebPages
 
 void modTellAFriend::SendReferral(QWidget* parent)
 {
-    struct Check {
-        const QString& value;
-        const char* placeholder;
-        const char* message;
-    };
-    const std::array<Check, 5> checks = {{
-        {values.name, "Your Name", "Please Enter Your Name"},
-        {values.email, "Your Email Address", "Please Enter Your Email"},
-        {values.message, "Your Message", "Please Enter Your Message"},
-        {values.friendName, "Friend's Name", "Please Enter Your Friend's Name"},
-        {values.friendEmail, "Friend's Email Address", "Please Enter Your Friend's Email"},
-    }};
-    for (const Check& check : checks) {
-        const QString value = TrimSpaces(check.value);
-        if (value.isEmpty() || value == QLatin1String(check.placeholder)) {
-            m_boxes.critical(parent, QString::fromLatin1(check.message));
+    for (const ReferralField& field : ReferralFields) {
+        const QString value = kb::trimSpaces(values.*field.value);
+        if (value.isEmpty() || value == QLatin1String(field.placeholder)) {
+            m_boxes.critical(parent, QString::fromLatin1(field.missing));
             return;
         }
     }
 
-    const QString referral = ReferralAddress(values, links::ReferFriendPage(), links::ProgramSite());
-    if (referral.size() > MaxReferralAddressLength) {
-        m_boxes.critical(parent, QStringLiteral("The referral is too long to send. Please shorten your message."));
+    const QString address = referralAddress(values, links::referFriendPage(), links::programSite());
+    if (address.size() > MaxReferralAddressLength) {
+        m_boxes.critical(parent,
+                         QStringLiteral("The referral is too long to send. Please shorten your message."));
         return;
     }
-    address = referral;
     links::OpenWebPage(m_pages, address);
 }
 

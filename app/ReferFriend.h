@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kb/TrimSpaces.h"
-
 #include <QString>
+
+#include <array>
 
 class QWidget;
 
@@ -22,12 +22,30 @@ struct ReferralValues {
     QString friendEmail;
 };
 
-using kb::TrimSpaces;
+// One box of the refer-a-friend form: its name in the window, the prompt it holds until the user
+// types, the message when it is empty or still holds its prompt, and where its value is kept.
+struct ReferralField {
+    const char* box;
+    const char* placeholder;
+    const char* missing;
+    QString ReferralValues::*value;
+    bool emailAddress; // takes no typed spaces
+};
+
+// The five boxes, in the order their values are checked.
+inline constexpr std::array<ReferralField, 5> ReferralFields = {{
+    {"txtName", "Your Name", "Please Enter Your Name", &ReferralValues::name, false},
+    {"txtEmail", "Your Email Address", "Please Enter Your Email", &ReferralValues::email, true},
+    {"txtMessage", "Your Message", "Please Enter Your Message", &ReferralValues::message, false},
+    {"txtFriendName", "Friend's Name", "Please Enter Your Friend's Name", &ReferralValues::friendName, false},
+    {"txtFriendEmail", "Friend's Email Address", "Please Enter Your Friend's Email",
+     &ReferralValues::friendEmail, true},
+}};
 
 // The refer-a-friend page with the six values in its query, keys taf1..taf6 in that order. Every
 // value is percent-encoded on its own, so nothing typed can end a value or forge another key.
 // taf6 is the program's site followed by "/".
-QString ReferralAddress(const ReferralValues& values, const QString& referFriendPage,
+QString referralAddress(const ReferralValues& values, const QString& referFriendPage,
                         const QString& programSite);
 
 // The longest referral address sent. Web servers commonly refuse request lines past 8 KiB, and the
@@ -46,7 +64,6 @@ public:
     void SendReferral(QWidget* parent = nullptr);
 
     ReferralValues values;
-    QString address; // the last address handed to the browser
 
 private:
     platform::MessageBoxes& m_boxes;

@@ -20,14 +20,14 @@ constexpr qint64 QuietDays = 14;
 void noteToday(platform::SettingsStore& store, const platform::Clock& clock)
 {
     // A store that cannot be written must not stop start-up; the reminder simply comes back.
-    store.write(Section, EncodeSetting(DurationKey), EncodeSetting(ReminderDateText(clock.today())));
+    store.write(Section, EncodeSetting(DurationKey), EncodeSetting(reminderDateText(clock.today())));
 }
 
 } // namespace
 
-QString ReminderDateText(QDate date) { return QLocale::c().toString(date, DateFormat); }
+QString reminderDateText(QDate date) { return QLocale::c().toString(date, DateFormat); }
 
-std::optional<QDate> ReadReminderDate(const QString& text)
+std::optional<QDate> readReminderDate(const QString& text)
 {
     const QDate date = QLocale::c().toDate(text, DateFormat);
     if (!date.isValid())
@@ -35,7 +35,7 @@ std::optional<QDate> ReadReminderDate(const QString& text)
     return date;
 }
 
-std::optional<QString> DecodeStoredValue(const QString& stored)
+std::optional<QString> decodeStoredValue(const QString& stored)
 {
     const QString decoded = DecodeSetting(stored);
     // The codec drops what it cannot shift, so a value that does not encode back to itself
@@ -49,8 +49,8 @@ void UpdateReminder(platform::SettingsStore& store, const platform::Clock& clock
                     platform::MessageBoxes& boxes, platform::WebPages& pages)
 {
     const QString stored = store.read(Section, EncodeSetting(DurationKey));
-    const std::optional<QString> text = DecodeStoredValue(stored);
-    const std::optional<QDate> reminded = text ? ReadReminderDate(*text) : std::nullopt;
+    const std::optional<QString> text = decodeStoredValue(stored);
+    const std::optional<QDate> reminded = text ? readReminderDate(*text) : std::nullopt;
     // A damaged value is treated like a missing one; otherwise it would silence the reminder
     // for ever.
     if (!reminded) {

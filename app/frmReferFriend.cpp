@@ -1,5 +1,6 @@
 #include "app/frmReferFriend.h"
 
+#include "kb/TrimSpaces.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RandomDraw.h"
 #include "ui/LinkLabel.h"
@@ -11,24 +12,42 @@
 #include <QFocusEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QUrl>
 
-namespace app {
+namespace gui {
 
 namespace {
-
-const QString MessagePlaceholder = QStringLiteral("Your Message");
 
 // The maker's site as a reader would type it: its host name.
 QString makerHost()
 {
-    const QString host = QUrl(links::MakerSite()).host();
-    return host.isEmpty() ? links::MakerSite() : host;
+    const QString host = QUrl(links::makerSite()).host();
+    return host.isEmpty() ? links::makerSite() : host;
+}
+
+// The text of a box as the form reads it; the message's line breaks are CR LF.
+QString textOf(const QWidget* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* message = qobject_cast<const QPlainTextEdit*>(box))
+        return message->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return {};
+}
+
+void setTextOf(QWidget* box, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setText(text);
+    else if (auto* message = qobject_cast<QPlainTextEdit*>(box))
+        message->setPlainText(text);
 }
 
 } // namespace
 
-QStringList frmReferFriend::Appeals()
+QStringList frmReferFriend::appeals()
 {
     return {
         QStringLiteral("Our free programs can only be made and kept up to date with your support. "
@@ -50,11 +69,23 @@ frmReferFriend::frmReferFriend(platform::MessageBoxes& boxes, platform::WebPages
 {
     ui->setupUi(this);
 
-    const QStringList appeals = Appeals();
-    ui->Label2->setText(appeals.at(random.between(0, static_cast<int>(appeals.size()) - 1)));
+    const QStringList appeal = appeals();
+    ui->Label2->setText(appeal.at(random.between(0, static_cast<int>(appeal.size()) - 1)));
 
-    // The untouched message box holds its placeholder and a line break.
-    ui->txtMessage->setPlainText(MessagePlaceholder + QLatin1Char('\n'));
+    // Each box starts out holding its prompt; the untouched message box has a line break after it.
+    for (const app::ReferralField& field : app::ReferralFields) {
+        auto* box = findChild<QWidget*>(QLatin1String(field.box));
+        Q_ASSERT_X(box, "frmReferFriend", field.box);
+        const QString placeholder = QString::fromLatin1(field.placeholder);
+        box->setAccessibleName(placeholder);
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->setPlaceholderText(placeholder);
+        else if (auto* message = qobject_cast<QPlainTextEdit*>(box))
+            message->setPlaceholderText(placeholder);
+        setTextOf(box, box == ui->txtMessage ? placeholder + QLatin1Char('\n') : placeholder);
+        box->installEventFilter(this);
+        m_boxesOfTheForm.append({box, &field});
+    }
 
     const QString host = makerHost();
     ui->Label3->setText(QStringLiteral("Thank you for using CV Tamberlo. Our team makes more free programs "
@@ -65,21 +96,11 @@ frmReferFriend::frmReferFriend(platform::MessageBoxes& boxes, platform::WebPages
     ui->Check1->setAccessibleName(ui->Check1->text());
     ui->Check1->setAccessibleDescription(QStringLiteral("Link: opens our forum in your browser"));
 
-    ui->Picture1->setPixmap(ui::DecorPicture(QStringLiteral("refer-friend.png"), 100, this));
-
-    m_placeholders = {
-        {ui->txtName, QStringLiteral("Your Name")},
-        {ui->txtEmail, QStringLiteral("Your Email Address")},
-        {ui->txtFriendName, QStringLiteral("Friend's Name")},
-        {ui->txtFriendEmail, QStringLiteral("Friend's Email Address")},
-        {ui->txtMessage, MessagePlaceholder},
-    };
-    for (const Placeholder& placeholder : std::as_const(m_placeholders))
-        placeholder.box->installEventFilter(this);
+    ui->Picture1->setPixmap(gui::decorPicture(QStringLiteral("refer-friend.png"), 100, this));
 
     // Centred on the screen, where the main window was.
     adjustSize();
-    ui::placeOnScreen(this);
+    gui::placeOnScreen(this);
 
     connect(ui->cmdSubmit, &QPushButton::clicked, this, &frmReferFriend::cmdSubmit_Click);
     connect(ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -89,38 +110,21 @@ frmReferFriend::frmReferFriend(platform::MessageBoxes& boxes, platform::WebPages
 
 frmReferFriend::~frmReferFriend() = default;
 
-QString frmReferFriend::MessageText() const { return textOf(ui->txtMessage); }
+QString frmReferFriend::messageText() const { return textOf(ui->txtMessage); }
 
-QString frmReferFriend::textOf(const QWidget* box) const
+void frmReferFriend::gotFocus(const Box& box)
 {
-    if (box == ui->txtMessage) {
-        QString text = ui->txtMessage->toPlainText();
-        return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    }
-    return static_cast<const QLineEdit*>(box)->text();
+    if (kb::trimSpaces(textOf(box.widget)) == QLatin1String(box.field->placeholder))
+        setTextOf(box.widget, QString());
 }
 
-void frmReferFriend::setTextOf(QWidget* box, const QString& text)
+void frmReferFriend::lostFocus(const Box& box)
 {
-    if (box == ui->txtMessage)
-        ui->txtMessage->setPlainText(text);
-    else
-        static_cast<QLineEdit*>(box)->setText(text);
+    if (kb::trimSpaces(textOf(box.widget)).isEmpty())
+        setTextOf(box.widget, QString::fromLatin1(box.field->placeholder));
 }
 
-void frmReferFriend::gotFocus(const Placeholder& placeholder)
-{
-    if (TrimSpaces(textOf(placeholder.box)) == placeholder.text)
-        setTextOf(placeholder.box, QString());
-}
-
-void frmReferFriend::lostFocus(const Placeholder& placeholder)
-{
-    if (TrimSpaces(textOf(placeholder.box)).isEmpty())
-        setTextOf(placeholder.box, placeholder.text);
-}
-
-bool frmReferFriend::refuseSpace(QLineEdit* box)
+bool frmReferFriend::refuseSpace(QWidget* box)
 {
     m_boxes.critical(this, QStringLiteral("Email Address Cannot Contain Space"));
     box->setFocus(Qt::OtherFocusReason);
@@ -129,25 +133,24 @@ bool frmReferFriend::refuseSpace(QLineEdit* box)
 
 bool frmReferFriend::eventFilter(QObject* watched, QEvent* event)
 {
-    for (const Placeholder& placeholder : std::as_const(m_placeholders)) {
-        if (placeholder.box != watched)
+    for (const Box& box : std::as_const(m_boxesOfTheForm)) {
+        if (box.widget != watched)
             continue;
         switch (event->type()) {
         case QEvent::FocusIn:
-            gotFocus(placeholder);
+            gotFocus(box);
             break;
         case QEvent::FocusOut: {
             // Focus that leaves the whole window (another program, a message box) comes back to
             // the same box; only a move to another control counts as leaving the box.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                lostFocus(placeholder);
+                lostFocus(box);
             break;
         }
         case QEvent::KeyPress:
-            if ((watched == ui->txtEmail || watched == ui->txtFriendEmail) &&
-                static_cast<QKeyEvent*>(event)->text() == QLatin1String(" "))
-                return refuseSpace(static_cast<QLineEdit*>(watched));
+            if (box.field->emailAddress && static_cast<QKeyEvent*>(event)->text() == QLatin1String(" "))
+                return refuseSpace(box.widget);
             break;
         default:
             break;
@@ -159,12 +162,9 @@ bool frmReferFriend::eventFilter(QObject* watched, QEvent* event)
 
 void frmReferFriend::cmdSubmit_Click()
 {
-    ReferralValues& values = m_tellAFriend.values;
-    values.name = TrimSpaces(ui->txtName->text());
-    values.email = TrimSpaces(ui->txtEmail->text());
-    values.message = TrimSpaces(MessageText());
-    values.friendName = TrimSpaces(ui->txtFriendName->text());
-    values.friendEmail = TrimSpaces(ui->txtFriendEmail->text());
+    app::ReferralValues& values = m_tellAFriend.values;
+    for (const Box& box : std::as_const(m_boxesOfTheForm))
+        values.*box.field->value = kb::trimSpaces(textOf(box.widget));
 
     if (values.email == values.friendEmail) {
         m_boxes.critical(this, QStringLiteral("Please Enter Distinct Email Addresses"));
@@ -191,7 +191,7 @@ void frmReferFriend::Check1_Click(bool checked)
     links::OpenHomePage(m_pages);
 }
 
-void frmReferFriend::lblGoToHome_Click() { links::OpenCataloguePage(m_pages); }
+void frmReferFriend::lblGoToHome_Click() { links::openCataloguePage(m_pages); }
 
 void frmReferFriend::closeEvent(QCloseEvent* event)
 {
@@ -202,4 +202,4 @@ void frmReferFriend::closeEvent(QCloseEvent* event)
     }
 }
 
-} // namespace app
+} // namespace gui

@@ -7,9 +7,6 @@
 
 #include <memory>
 
-class QLineEdit;
-class QPlainTextEdit;
-
 namespace platform {
 class MessageBoxes;
 class RandomDraw;
@@ -20,7 +17,7 @@ namespace Ui {
 class frmReferFriend;
 }
 
-namespace app {
+namespace gui {
 
 // The last window: thanks the user, advertises the maker's programs and lets the user recommend
 // this one to a friend. It stays on top of other windows; closing it ends the program (the owner
@@ -34,12 +31,12 @@ public:
     ~frmReferFriend() override;
 
     // The four support appeals, one of which is shown at random.
-    static QStringList Appeals();
+    static QStringList appeals();
 
     // The message box's text as the user sees it, line breaks as CR LF.
-    QString MessageText() const;
+    QString messageText() const;
 
-    modTellAFriend& tellAFriend() { return m_tellAFriend; }
+    app::modTellAFriend& tellAFriend() { return m_tellAFriend; }
 
 signals:
     // Emitted once, when the window is closed by its Exit button or its close box.
@@ -54,22 +51,21 @@ private:
     void Check1_Click(bool checked);
     void lblGoToHome_Click();
 
-    struct Placeholder {
-        QWidget* box;
-        QString text;
+    // A box of the form with what the form's table says of it.
+    struct Box {
+        QWidget* widget;
+        const app::ReferralField* field;
     };
-    QString textOf(const QWidget* box) const;
-    void setTextOf(QWidget* box, const QString& text);
-    void gotFocus(const Placeholder& placeholder);
-    void lostFocus(const Placeholder& placeholder);
-    bool refuseSpace(QLineEdit* box);
+    void gotFocus(const Box& box);
+    void lostFocus(const Box& box);
+    bool refuseSpace(QWidget* box);
 
     std::unique_ptr<Ui::frmReferFriend> ui;
     platform::MessageBoxes& m_boxes;
     platform::WebPages& m_pages;
-    modTellAFriend m_tellAFriend;
-    QList<Placeholder> m_placeholders;
+    app::modTellAFriend m_tellAFriend;
+    QList<Box> m_boxesOfTheForm;
     bool m_unloaded = false;
 };
 
-} // namespace app
+} // namespace gui

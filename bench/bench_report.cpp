@@ -3,7 +3,7 @@
 
 #include "kb/Lookups.h"
 #include "report/BeadTypeLookup.h"
-#include "report/ReportWriter.h"
+#include "report/DocumentReportWriter.h"
 #include "ui/SubjectComboBox.h"
 
 #include <QApplication>
@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
         QTextDocument doc;
         report::DocumentReportWriter writer(&doc);
         measure("\"Skin\" report (5 sections), plain document", iterations, [&] {
-            kb::WriteSelectionReport({6, 7, 8, 9, 13}, writer);
+            kb::writeSelectionReport({6, 7, 8, 9, 13}, writer);
         });
     }
     {
@@ -61,13 +61,13 @@ int main(int argc, char* argv[])
         view.resize(540, 225);
         report::DocumentReportWriter writer(view.document());
         measure("\"Skin\" report (5 sections), in a QTextEdit", iterations, [&] {
-            kb::WriteSelectionReport({6, 7, 8, 9, 13}, writer);
+            kb::writeSelectionReport({6, 7, 8, 9, 13}, writer);
         });
     }
     {
         QTextDocument doc;
         report::DocumentReportWriter writer(&doc);
-        SubjectComboBox subjects;
+        gui::SubjectComboBox subjects;
         subjects.addItem(QStringLiteral("Fifteen Mukhi Rudraksha"));
         measure("\"Rudraksh Type\" report (1 section)", iterations,
                 [&] { report::BeadTypeLookup(true, subjects, writer); });
@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
         QTextDocument doc;
         report::DocumentReportWriter writer(&doc);
         kb::BeadSelection current;
-        SubjectComboBox subjects;
+        gui::SubjectComboBox subjects;
         subjects.setSorted(true);
         measure("fill sorted list with 59 ailments", iterations, [&] {
             subjects.clear();
@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
             subjects.clear();
             kb::BodyPartLookup(false, subjects, current, writer);
         });
-        SubjectComboBox beads;
+        gui::SubjectComboBox beads;
         measure("fill list with 15 bead names", iterations, [&] {
             beads.clear();
             report::BeadTypeLookup(false, beads, writer);

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QString page = QStringLiteral("http://www.tamberlo-maker.example.com/refer-a-friend.html");
     const QString site = QStringLiteral("http://cv-tamberlo.example.org");
-    const QString address = app::ReferralAddress(values, page, site);
+    const QString address = app::referralAddress(values, page, site);
 
     const QUrl url(address, QUrl::StrictMode);
     require(url.isValid());

@@ -26,12 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (encoded.size() == text.size())
             require(app::DecodeSetting(encoded) == text);
 
-        if (const auto date = app::ReadReminderDate(text)) {
+        if (const auto date = app::readReminderDate(text)) {
             require(date->isValid());
-            require(app::ReadReminderDate(app::ReminderDateText(*date)) == date);
+            require(app::readReminderDate(app::reminderDateText(*date)) == date);
         }
-        if (const auto value = app::DecodeStoredValue(text))
-            (void)app::ReadReminderDate(*value);
+        if (const auto value = app::decodeStoredValue(text))
+            (void)app::readReminderDate(*value);
     }
     return 0;
 }

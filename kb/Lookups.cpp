@@ -13,14 +13,14 @@ void IndexLookup(std::span<const IndexRow> index, bool WriteReport, SubjectList&
         subjects.SetListIndex(0);
         return;
     }
-    if (auto match = MatchSubject(index, subjects.Text()))
+    if (auto match = matchSubject(index, subjects.Text()))
         current = std::move(*match);
-    WriteSelectionReport(current, writer);
+    writeSelectionReport(current, writer);
 }
 
 } // namespace
 
-void WriteSelectionReport(const BeadSelection& selection, ReportWriter& writer)
+void writeSelectionReport(const BeadSelection& selection, ReportWriter& writer)
 {
     BuildBeadTable();
     writer.WriteAdviceLists();
@@ -30,12 +30,12 @@ void WriteSelectionReport(const BeadSelection& selection, ReportWriter& writer)
 
 void BodyPartLookup(bool WriteReport, SubjectList& subjects, BeadSelection& current, ReportWriter& writer)
 {
-    IndexLookup(BodyPartIndex(), WriteReport, subjects, current, writer);
+    IndexLookup(bodyPartIndex(), WriteReport, subjects, current, writer);
 }
 
 void AilmentLookup(bool WriteReport, SubjectList& subjects, BeadSelection& current, ReportWriter& writer)
 {
-    IndexLookup(AilmentIndex(), WriteReport, subjects, current, writer);
+    IndexLookup(ailmentIndex(), WriteReport, subjects, current, writer);
 }
 
 } // namespace kb

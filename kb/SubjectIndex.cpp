@@ -112,10 +112,10 @@ const IndexRow AilmentRows[] = {
 
 } // namespace
 
-std::span<const IndexRow> BodyPartIndex() { return BodyPartRows; }
-std::span<const IndexRow> AilmentIndex() { return AilmentRows; }
+std::span<const IndexRow> bodyPartIndex() { return BodyPartRows; }
+std::span<const IndexRow> ailmentIndex() { return AilmentRows; }
 
-std::optional<BeadSelection> MatchSubject(std::span<const IndexRow> index, const QString& subject)
+std::optional<BeadSelection> matchSubject(std::span<const IndexRow> index, const QString& subject)
 {
     for (const IndexRow& row : index) {
         if (subject == QLatin1String(row.name))

@@ -21,10 +21,10 @@ struct IndexRow {
 };
 
 // The two indexes, in their fixed row order (the order of filling and of comparing).
-std::span<const IndexRow> BodyPartIndex();
-std::span<const IndexRow> AilmentIndex();
+std::span<const IndexRow> bodyPartIndex();
+std::span<const IndexRow> ailmentIndex();
 
 // The beads of the first row whose name equals subject exactly (case counts, nothing is trimmed).
-std::optional<BeadSelection> MatchSubject(std::span<const IndexRow> index, const QString& subject);
+std::optional<BeadSelection> matchSubject(std::span<const IndexRow> index, const QString& subject);
 
 } // namespace kb

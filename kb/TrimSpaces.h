@@ -6,7 +6,7 @@ namespace kb {
 
 // The text without its leading and trailing spaces. Only the space character counts: the
 // program's subjects and typed values keep any other white space (line breaks, tabs) as typed.
-inline QString TrimSpaces(const QString& text)
+inline QString trimSpaces(const QString& text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();

@@ -35,7 +35,7 @@ void BeadPictureHandler::drawObject(QPainter* painter, const QRectF& rect, QText
     const QUrl address(format.toImageFormat().name());
     QImage picture;
     if (painter->device() && painter->device()->devicePixelRatioF() > 1.0)
-        picture = IMG().Picture2x(ImageList::Position(address));
+        picture = IMG().picture2x(ImageList::position(address));
     if (picture.isNull())
         picture = doc->resource(QTextDocument::ImageResource, address).value<QImage>();
     if (!picture.isNull())

@@ -9,25 +9,23 @@ QString fileName(int position, bool twice)
 }
 } // namespace
 
-QString ImageList::Key(int position) { return fileName(position, false); }
-
-QUrl ImageList::Address(int position)
+QUrl ImageList::address(int position)
 {
     return QUrl(QLatin1String("qrc:/beads/") + fileName(position, false));
 }
 
-int ImageList::Position(const QUrl& address)
+int ImageList::position(const QUrl& stored)
 {
-    for (int position = 1; position <= Count; ++position) {
-        if (address == Address(position))
-            return position;
+    for (int n = 1; n <= Count; ++n) {
+        if (stored == address(n))
+            return n;
     }
     return 0;
 }
 
 const QImage& ImageList::Picture(int position) { return decoded(position, false); }
 
-const QImage& ImageList::Picture2x(int position) { return decoded(position, true); }
+const QImage& ImageList::picture2x(int position) { return decoded(position, true); }
 
 const QImage& ImageList::decoded(int position, bool twice)
 {

@@ -16,14 +16,13 @@ public:
     // process. A null image for any other position.
     const QImage& Picture(int position);
     // The same picture drawn at twice the size, for high-density screens (device pixel ratio 2).
-    const QImage& Picture2x(int position);
+    const QImage& picture2x(int position);
 
-    // The key of the picture at position: "0.jpg" to "14.jpg".
-    static QString Key(int position);
-    // Where the picture is stored; a document refers to the picture by this address.
-    static QUrl Address(int position);
-    // The position of the picture stored at address; 0 for any other address.
-    static int Position(const QUrl& address);
+    // Where the picture is stored, under its key "0.jpg" to "14.jpg"; a document refers to the
+    // picture by this address.
+    static QUrl address(int position);
+    // The position of the picture stored at that address; 0 for any other address.
+    static int position(const QUrl& stored);
 
 private:
     const QImage& decoded(int position, bool twice);

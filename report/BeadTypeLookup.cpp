@@ -15,7 +15,7 @@ void BeadTypeLookup(bool WriteReport, kb::SubjectList& subjects, kb::ReportWrite
         return;
     }
     writer.WriteAdviceLists();
-    const QString subject = kb::TrimSpaces(subjects.Text());
+    const QString subject = kb::trimSpaces(subjects.Text());
     for (kb::BeadIndex b = 0; b < kb::BeadCount; ++b) {
         if (kb::BeadName(b) == subject) {
             writer.WriteBeadSection(b, false);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "kb/Lookups.h"
+#include "kb/ReportWriter.h"
+#include "kb/SubjectList.h"
 
 namespace report {
 

@@ -6,6 +6,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+namespace gui {
 namespace {
 
 // A label is static text to assistive technology; a link label must be announced and pressable.
@@ -45,18 +46,15 @@ public:
 
 QAccessibleInterface* linkLabelFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("LinkLabel") && object && object->isWidgetType())
-        return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
+    Q_UNUSED(className);
+    if (auto* label = qobject_cast<LinkLabel*>(object))
+        return new LinkLabelAccessible(label);
     return nullptr;
 }
 
 } // namespace
 
-namespace ui {
-
 void installLinkLabelAccessibility() { QAccessible::installFactory(linkLabelFactory); }
-
-} // namespace ui
 
 LinkLabel::LinkLabel(QWidget* parent)
     : QLabel(parent)
@@ -109,3 +107,5 @@ void LinkLabel::paintEvent(QPaintEvent* event)
     option.rect = contentsRect();
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
+
+} // namespace gui

@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-namespace ui {
+namespace gui {
+
 // Makes link labels known to assistive technology as links with a press action.
 void installLinkLabelAccessibility();
-} // namespace ui
 
 // A label that works as a link: pointing-hand pointer, a click (or Space or Enter while it has the
 // keyboard focus) emits clicked(), and screen readers see a link with a press action.
@@ -30,3 +30,5 @@ protected:
 private:
     bool m_pressed = false;
 };
+
+} // namespace gui

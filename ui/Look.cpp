@@ -14,7 +14,7 @@
 
 #include <cstring>
 
-namespace ui {
+namespace gui {
 
 namespace {
 
@@ -46,15 +46,15 @@ void initialise()
     if (!qobject_cast<ProgramStyle*>(QApplication::style()))
         QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     // Set after the style, which may bring a palette of its own.
-    QApplication::setPalette(DesignPalette());
+    QApplication::setPalette(designPalette());
     installLinkLabelAccessibility();
     installNamedListAccessibility();
 }
 
-QPalette DesignPalette()
+QPalette designPalette()
 {
-    const QColor face(240, 240, 240);  // window and button face
-    const QColor grey(109, 109, 109);  // text that cannot be used
+    const QColor face(240, 240, 240); // window and button face
+    const QColor grey(109, 109, 109); // text that cannot be used
     const QColor shadow(160, 160, 160);
     QPalette palette;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -106,7 +106,7 @@ void installFontFallbacks()
         QFont::insertSubstitution(verdana, dejaVu);
 }
 
-const QIcon& ProgramIcon()
+const QIcon& programIcon()
 {
     // Built once: every size is decoded when it is added, and each window hands all of them to
     // the window system. The desktop's menus take the larger sizes from the installed theme.
@@ -124,7 +124,7 @@ const QIcon& ProgramIcon()
     return icon;
 }
 
-QPixmap DecorPicture(const QString& fileName, int size, const QWidget* shownOn)
+QPixmap decorPicture(const QString& fileName, int size, const QWidget* shownOn)
 {
     const qreal screenRatio = shownOn ? shownOn->devicePixelRatioF() : 1.0;
     const QString name = QFileInfo(fileName).completeBaseName();
@@ -138,4 +138,4 @@ QPixmap DecorPicture(const QString& fileName, int size, const QWidget* shownOn)
     return picture.pixmap(QSize(size, size), screenRatio);
 }
 
-} // namespace ui
+} // namespace gui

@@ -108,8 +108,8 @@ QAccessibleInterface* namedListFactory(const QString& className, QObject* object
 
 } // namespace
 
-namespace ui {
+namespace gui {
 
 void installNamedListAccessibility() { QAccessible::installFactory(namedListFactory); }
 
-} // namespace ui
+} // namespace gui

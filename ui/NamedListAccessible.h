@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ui {
+namespace gui {
 
 // Makes drop-down lists that carry an accessible name announce it. Qt's own interface for
 // combo boxes names them by their current entry on Linux, so a screen reader would say
@@ -8,4 +8,4 @@ namespace ui {
 // Qt's interface. (Qt ignores a factory installed twice.)
 void installNamedListAccessibility();
 
-} // namespace ui
+} // namespace gui

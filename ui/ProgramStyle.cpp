@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-namespace ui {
+namespace gui {
 
 ProgramStyle::ProgramStyle(const QString& baseStyleKey)
     : QProxyStyle(baseStyleKey)
@@ -22,4 +22,4 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     }
 }
 
-} // namespace ui
+} // namespace gui

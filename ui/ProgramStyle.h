@@ -2,7 +2,7 @@
 
 #include <QProxyStyle>
 
-namespace ui {
+namespace gui {
 
 // The desktop's own style with two corrections for this program's fixed-size windows:
 // - drop-down lists open as ordinary lists of a few entries with a scroll bar, where some styles
@@ -19,4 +19,4 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
 };
 
-} // namespace ui
+} // namespace gui

@@ -4,6 +4,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+namespace gui {
+
 namespace {
 
 bool owns(const QClipboard* clipboard, QClipboard::Mode mode)
@@ -98,3 +100,5 @@ void ReportView::mouseReleaseEvent(QMouseEvent* event)
     if (click)
         emit clicked();
 }
+
+} // namespace gui

@@ -6,6 +6,8 @@
 
 class QMimeData;
 
+namespace gui {
+
 // The read-only view the report is written into. It reports the mouse and remembers what it
 // puts on the clipboard, so that exactly that, and nothing another program put there, can be
 // taken off again.
@@ -46,3 +48,5 @@ private:
     bool m_ownerKnown[ModeCount] = {}; // whether the platform reports who owns the mode
     bool m_pressed = false;
 };
+
+} // namespace gui

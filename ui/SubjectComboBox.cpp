@@ -1,5 +1,7 @@
 #include "ui/SubjectComboBox.h"
 
+namespace gui {
+
 SubjectComboBox::SubjectComboBox(QWidget* parent)
     : QComboBox(parent)
 {}
@@ -22,3 +24,5 @@ void SubjectComboBox::AddItem(const QString& item)
     }
     insertItem(low, item);
 }
+
+} // namespace gui

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "kb/Lookups.h"
+#include "kb/SubjectList.h"
 
 #include <QComboBox>
+
+namespace gui {
 
 // A drop-down list of subjects that the lookups fill and read. A sorted list keeps its entries
 // in alphabetical order whatever the order they are added in (QComboBox has no sorted mode).
@@ -23,3 +25,5 @@ public:
 private:
     bool m_sorted = false;
 };
+
+} // namespace gui

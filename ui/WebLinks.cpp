@@ -7,11 +7,11 @@
 
 namespace links {
 
-QString ProgramSite() { return QStringLiteral(TAMBERLO_PROGRAM_SITE); }
-QString MakerSite() { return QStringLiteral(TAMBERLO_MAKER_SITE); }
-QString HelpSite() { return QStringLiteral(TAMBERLO_HELP_SITE); }
-QString ReferFriendPage() { return QStringLiteral(TAMBERLO_REFER_FRIEND_PAGE); }
-QString CataloguePage() { return QStringLiteral(TAMBERLO_CATALOGUE_PAGE); }
+QString programSite() { return QStringLiteral(TAMBERLO_PROGRAM_SITE); }
+QString makerSite() { return QStringLiteral(TAMBERLO_MAKER_SITE); }
+QString helpSite() { return QStringLiteral(TAMBERLO_HELP_SITE); }
+QString referFriendPage() { return QStringLiteral(TAMBERLO_REFER_FRIEND_PAGE); }
+QString cataloguePage() { return QStringLiteral(TAMBERLO_CATALOGUE_PAGE); }
 
 void OpenWebPage(platform::WebPages& pages, const QString& address)
 {
@@ -20,31 +20,31 @@ void OpenWebPage(platform::WebPages& pages, const QString& address)
 
 void OpenOnlineHelp(platform::WebPages& pages)
 {
-    OpenWebPage(pages, ProgramSite() + QLatin1String("/cv-free-tamberlo-help.html"));
+    OpenWebPage(pages, programSite() + QLatin1String("/cv-free-tamberlo-help.html"));
 }
 
-void OpenHomePage(platform::WebPages& pages) { OpenWebPage(pages, MakerSite()); }
+void OpenHomePage(platform::WebPages& pages) { OpenWebPage(pages, makerSite()); }
 
 void OpenDownloadPage(platform::WebPages& pages)
 {
-    OpenWebPage(pages, ProgramSite() + QLatin1String("/download-cv-free-tamberlo.html"));
+    OpenWebPage(pages, programSite() + QLatin1String("/download-cv-free-tamberlo.html"));
 }
 
 void OpenDonatePage(platform::WebPages& pages)
 {
-    OpenWebPage(pages, HelpSite() + QLatin1String("/donate.html"));
+    OpenWebPage(pages, helpSite() + QLatin1String("/donate.html"));
 }
 
 void OpenCoBrandPage(platform::WebPages& pages)
 {
-    OpenWebPage(pages, HelpSite() + QLatin1String("/co-brand.html"));
+    OpenWebPage(pages, helpSite() + QLatin1String("/co-brand.html"));
 }
 
 void OpenFullBrandPage(platform::WebPages& pages)
 {
-    OpenWebPage(pages, HelpSite() + QLatin1String("/fully-branded.html"));
+    OpenWebPage(pages, helpSite() + QLatin1String("/fully-branded.html"));
 }
 
-void OpenCataloguePage(platform::WebPages& pages) { OpenWebPage(pages, CataloguePage()); }
+void openCataloguePage(platform::WebPages& pages) { OpenWebPage(pages, cataloguePage()); }
 
 } // namespace links

@@ -4,6 +4,8 @@
 #include "ui/WebLinks.h"
 #include "ui_frmAbout.h"
 
+namespace gui {
+
 namespace {
 
 // The client area of the layout, in pixels at 96 dpi, and the margins the text keeps.
@@ -29,10 +31,10 @@ frmAbout::frmAbout(platform::WebPages& pages, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientArea);
-    setWindowIcon(ui::ProgramIcon());
-    ui->picIcon->setPixmap(ui::ProgramIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
+    setWindowIcon(gui::programIcon());
+    ui->picIcon->setPixmap(gui::programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
 
-    ui->lblHomePage->setText(QStringLiteral("Click here to visit ") + links::MakerSite());
+    ui->lblHomePage->setText(QStringLiteral("Click here to visit ") + links::makerSite());
     ui->Label2->adjustSize();
     placeLinkLabel(ui->lblHomePage);
     placeLinkLabel(ui->lblCobrand);
@@ -60,3 +62,5 @@ void frmAbout::placeLinkLabel(QLabel* label)
     label->setWordWrap(width < textWidth);
     label->setGeometry(left, place.top(), width, std::max(place.height(), label->heightForWidth(width)));
 }
+
+} // namespace gui

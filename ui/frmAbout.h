@@ -13,6 +13,8 @@ namespace platform {
 class WebPages;
 }
 
+namespace gui {
+
 // The About window: the program's name and purpose and two links. Modal; OK, Enter and Escape
 // close it; the links open their pages and leave it open.
 class frmAbout : public QDialog {
@@ -28,3 +30,5 @@ private:
     std::unique_ptr<Ui::frmAbout> ui;
     platform::WebPages& m_pages;
 };
+
+} // namespace gui

@@ -5,8 +5,9 @@
 #include "kb/TrimSpaces.h"
 #include "platform/MessageBoxes.h"
 #include "report/BeadTypeLookup.h"
-#include "report/ReportWriter.h"
+#include "report/DocumentReportWriter.h"
 #include "ui/Look.h"
+#include "ui/PanelStack.h"
 #include "ui/WebLinks.h"
 #include "ui/frmAbout.h"
 #include "ui_frmMain.h"
@@ -15,29 +16,60 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
-#include <QShortcutEvent>
-#include <QStyle>
 #include <QUrl>
+#include <optional>
+
+namespace gui {
 
 namespace {
 
 // Members of the control arrays.
 constexpr int BeadTypeSubjects = 0; // cboSubjects: the "Rudraksh Type" list
 constexpr int IndexSubjects = 1;    // cboSubjects: shared by "Body Part" and "Ailment"
-constexpr int DoItOnceAgain = 0;    // cmdBack on the results panel
 constexpr int BenefitsLabel = 0;    // lblLabel on the subject panel
 constexpr int DosLabel = 1;         // lblLabel on the name panel
 constexpr int DontsLabel = 2;       // lblLabel on the name panel
 
-// Positions of cboOptions; every other position is "Ailment".
+// The first position of cboOptions, "Rudraksh Type".
 constexpr int RudrakshType = 0;
-constexpr int BodyPart = 1;
 
 // The client area of the layout, in pixels at 96 dpi.
 constexpr QSize ClientArea(553, 379);
 
 const QString LineBreak = QStringLiteral("\n");
+
+// The character a key press would enter into the name, as its character code (Enter 13, Escape 27,
+// Backspace 8, Ctrl+A..Ctrl+Z 1..26); none for keys that enter no character.
+std::optional<int> keyAsciiOf(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return std::nullopt; // they move the focus or edit, they enter nothing
+    default:
+        break;
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const bool control = modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
+    if (control) {
+        // Ctrl+letter types its control character; Ctrl with anything else types nothing.
+        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+            return event.key() - Qt::Key_A + 1;
+        return std::nullopt;
+    }
+    const QString text = event.text();
+    if (text.isEmpty())
+        return std::nullopt;
+    return static_cast<int>(text.at(0).unicode());
+}
 
 } // namespace
 
@@ -66,11 +98,11 @@ frmMain::frmMain(platform::MessageBoxes& boxes, platform::WebPages& pages, QWidg
     m_writer = std::make_unique<report::DocumentReportWriter>(ui->RTB->document());
 
     applyFonts();
-    setWindowIcon(ui::ProgramIcon());
-    ui->Picture1->setPixmap(ui::DecorPicture(QStringLiteral("name-panel.png"), 100, this));
+    setWindowIcon(gui::programIcon());
+    ui->Picture1->setPixmap(gui::decorPicture(QStringLiteral("name-panel.png"), 100, this));
     ui->Label14->setText(
         QStringLiteral("Join the most popular online discussion forum on Rudraksha beads at %1")
-            .arg(QUrl(links::MakerSite()).host()));
+            .arg(QUrl(links::makerSite()).host()));
 
     // Fixed single border: minimise, no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -84,18 +116,10 @@ frmMain::frmMain(platform::MessageBoxes& boxes, platform::WebPages& pages, QWidg
     if (calculate >= 0 && calculate + 1 < fileActions.size() && fileActions[calculate + 1]->isSeparator())
         fileActions[calculate + 1]->setVisible(false);
 
-    for (QWidget* panel : {static_cast<QWidget*>(ui->fraMain), static_cast<QWidget*>(ui->fraIntermediate),
-                           static_cast<QWidget*>(ui->fraResult)}) {
-        for (QWidget* control : panel->findChildren<QWidget*>()) {
-            if (control->focusPolicy() != Qt::NoFocus)
-                m_focusPolicy.insert(control, control->focusPolicy());
-        }
-    }
+    // In the order of Panel.
+    m_panels = new PanelStack({ui->fraMain, ui->fraIntermediate, ui->fraResult}, menuBar(), this);
 
     ui->txtName->installEventFilter(this);
-    menuBar()->installEventFilter(this);
-    ui->lblCobrand->installEventFilter(this);
-    ui->lblFullBrand->installEventFilter(this);
 
     connect(ui->cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
     connect(ui->cmdResult, &QPushButton::clicked, this, &frmMain::cmdResult_Click);
@@ -121,16 +145,43 @@ frmMain::frmMain(platform::MessageBoxes& boxes, platform::WebPages& pages, QWidg
     connect(ui->lblFullBrand, &LinkLabel::clicked, this, [this] { links::OpenFullBrandPage(m_pages); });
 
     Form_Load();
-    bringSubjectsToFront(m_frontSubjects);
-    updatePromotionReach();
+    bringSubjectsToFront(IndexSubjects); // as the form stacks them
+    bringPromotionToFront(Promotion::FullBrand);
     ui->txtName->setFocus();
 }
 
 frmMain::~frmMain() = default;
 
-QLabel* frmMain::lblCobrandLabel() const { return ui->lblCobrand; }
+void frmMain::bringPromotionToFront(Promotion promotion)
+{
+    QLabel* front = promotion == Promotion::CoBrand ? ui->lblCobrand : ui->lblFullBrand;
+    QLabel* covered = promotion == Promotion::CoBrand ? ui->lblFullBrand : ui->lblCobrand;
+    front->raise();
+    front->setFocusPolicy(Qt::TabFocus);
+    covered->setFocusPolicy(Qt::NoFocus);
+}
 
-QLabel* frmMain::lblFullBrandLabel() const { return ui->lblFullBrand; }
+const frmMain::SearchMode& frmMain::searchMode() const
+{
+    // By position of cboOptions.
+    static const SearchMode modes[] = {
+        {BeadTypeSubjects,
+         [](frmMain& w, bool WriteReport) {
+             report::BeadTypeLookup(WriteReport, *w.cboSubjects[BeadTypeSubjects], *w.m_writer);
+         }},
+        {IndexSubjects,
+         [](frmMain& w, bool WriteReport) {
+             kb::BodyPartLookup(WriteReport, *w.cboSubjects[IndexSubjects], w.CurrentSelection, *w.m_writer);
+         }},
+        {IndexSubjects,
+         [](frmMain& w, bool WriteReport) {
+             kb::AilmentLookup(WriteReport, *w.cboSubjects[IndexSubjects], w.CurrentSelection, *w.m_writer);
+         }},
+    };
+    // 0 and 1 are their own modes; every other position is "Ailment".
+    const int position = ui->cboOptions->currentIndex();
+    return modes[position == 0 || position == 1 ? position : 2];
+}
 
 void frmMain::applyFonts()
 {
@@ -165,37 +216,6 @@ void frmMain::Form_Load()
     }
 
     bringToFront(Panel::Name);
-}
-
-std::optional<int> frmMain::KeyAsciiOf(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return std::nullopt; // they move the focus or edit, they enter nothing
-    default:
-        break;
-    }
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    const bool control = modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
-    if (control) {
-        // Ctrl+letter types its control character; Ctrl with anything else types nothing.
-        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
-            return event.key() - Qt::Key_A + 1;
-        return std::nullopt;
-    }
-    const QString text = event.text();
-    if (text.isEmpty())
-        return std::nullopt;
-    return static_cast<int>(text.at(0).unicode());
 }
 
 bool frmMain::isNameCharacter(int KeyAscii)
@@ -235,7 +255,7 @@ void frmMain::filterComposedName(QInputMethodEvent& event)
 
 bool frmMain::ValidateName()
 {
-    if (kb::TrimSpaces(ui->txtName->text()).isEmpty()) {
+    if (kb::trimSpaces(ui->txtName->text()).isEmpty()) {
         m_boxes.critical(this, QStringLiteral("Please Enter Name"));
         ui->txtName->setFocus();
         return false;
@@ -247,30 +267,16 @@ void frmMain::cmdProceed_Click()
 {
     if (!ValidateName())
         return;
-    const int mode = ui->cboOptions->currentIndex();
-    if (mode == RudrakshType) {
-        report::BeadTypeLookup(false, *cboSubjects[BeadTypeSubjects], *m_writer);
-        bringSubjectsToFront(BeadTypeSubjects);
-    } else if (mode == BodyPart) {
-        kb::BodyPartLookup(false, *cboSubjects[IndexSubjects], CurrentSelection, *m_writer);
-        bringSubjectsToFront(IndexSubjects);
-    } else {
-        kb::AilmentLookup(false, *cboSubjects[IndexSubjects], CurrentSelection, *m_writer);
-        bringSubjectsToFront(IndexSubjects);
-    }
+    const SearchMode& mode = searchMode();
+    mode.lookup(*this, false);
+    bringSubjectsToFront(mode.subjects);
     bringToFront(Panel::Subject);
-    cboSubjects[m_frontSubjects]->setFocus();
+    cboSubjects[mode.subjects]->setFocus();
 }
 
 void frmMain::cmdResult_Click()
 {
-    const int mode = ui->cboOptions->currentIndex();
-    if (mode == RudrakshType)
-        report::BeadTypeLookup(true, *cboSubjects[BeadTypeSubjects], *m_writer);
-    else if (mode == BodyPart)
-        kb::BodyPartLookup(true, *cboSubjects[IndexSubjects], CurrentSelection, *m_writer);
-    else
-        kb::AilmentLookup(true, *cboSubjects[IndexSubjects], CurrentSelection, *m_writer);
+    searchMode().lookup(*this, true);
     bringToFront(Panel::Results);
     // The report is read from its first line, with the caret there for the keyboard.
     ui->RTB->moveCursor(QTextCursor::Start);
@@ -312,64 +318,23 @@ void frmMain::bringToFront(Panel panel)
 {
     // The subject panel's picture is decoded when the panel is first seen, not at start-up.
     if (panel == Panel::Subject && ui->Image1->pixmap().isNull())
-        ui->Image1->setPixmap(ui::DecorPicture(QStringLiteral("subject-panel.png"), 100, this));
-    QWidget* const panels[] = {ui->fraMain, ui->fraIntermediate, ui->fraResult};
-    panels[static_cast<int>(panel)]->raise();
-    m_front = panel;
-    updateKeyboardReach();
+        ui->Image1->setPixmap(gui::decorPicture(QStringLiteral("subject-panel.png"), 100, this));
+    m_panels->bringToFront(static_cast<int>(panel));
 }
 
 void frmMain::bringSubjectsToFront(int list)
 {
     cboSubjects[list]->raise();
-    m_frontSubjects = list;
+    m_panels->setCovered(cboSubjects[list], false);
+    m_panels->setCovered(cboSubjects[1 - list], true);
     // The caption above the lists names the one in view for screen readers.
     Label1[1]->setBuddy(cboSubjects[list]);
-    updateKeyboardReach();
-}
-
-// Covered panels stay enabled, but only the panel in front takes the keyboard: its controls alone
-// are in the Tab chain and answer their access keys. Otherwise the two "&Get ..." buttons would
-// share Alt+G, and a covered control could take the focus unseen.
-void frmMain::updateKeyboardReach()
-{
-    const QWidget* front = m_front == Panel::Name      ? ui->fraMain
-                           : m_front == Panel::Subject ? ui->fraIntermediate
-                                                       : ui->fraResult;
-    for (auto it = m_focusPolicy.cbegin(); it != m_focusPolicy.cend(); ++it) {
-        QWidget* control = it.key();
-        bool reachable = front->isAncestorOf(control);
-        if (control == cboSubjects[1 - m_frontSubjects])
-            reachable = false;
-        setReachable(control, reachable);
-    }
-}
-
-void frmMain::setReachable(QWidget* control, bool reachable)
-{
-    control->setFocusPolicy(reachable ? m_focusPolicy.value(control) : Qt::NoFocus);
-    auto* button = qobject_cast<QAbstractButton*>(control);
-    if (!button)
-        return;
-    // "&Do It Once Again" shares Alt+D with the "&Donate" menu; the menu bar hands that key on
-    // while the results panel is in front (see eventFilter).
-    const bool ownKey = reachable && button != cmdBack[DoItOnceAgain];
-    button->setShortcut(ownKey ? QKeySequence::mnemonic(button->text()) : QKeySequence());
-}
-
-// Only the promotional label in front can take the focus.
-void frmMain::updatePromotionReach()
-{
-    const QObjectList& strip = ui->fraFullBrand->children();
-    const bool cobrandInFront = strip.indexOf(ui->lblCobrand) > strip.indexOf(ui->lblFullBrand);
-    ui->lblCobrand->setFocusPolicy(cobrandInFront ? Qt::TabFocus : Qt::NoFocus);
-    ui->lblFullBrand->setFocusPolicy(cobrandInFront ? Qt::NoFocus : Qt::TabFocus);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->txtName && event->type() == QEvent::KeyPress) {
-        const std::optional<int> code = KeyAsciiOf(*static_cast<QKeyEvent*>(event));
+        const std::optional<int> code = keyAsciiOf(*static_cast<QKeyEvent*>(event));
         if (!code)
             return false;
         // Enter after the name asks for the reading, as the button does, checks included.
@@ -385,17 +350,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         filterComposedName(*static_cast<QInputMethodEvent*>(event));
         return false;
     }
-    if (watched == menuBar() && event->type() == QEvent::Shortcut && m_front == Panel::Results) {
-        // On the results panel Alt+D is "&Do It Once Again", the command in view; "&Donate" stays
-        // reachable through the menu bar (Alt+H, then the arrow keys).
-        const auto* shortcut = static_cast<QShortcutEvent*>(event);
-        if (shortcut->key() == QKeySequence::mnemonic(cmdBack[DoItOnceAgain]->text())) {
-            cmdBack[DoItOnceAgain]->animateClick();
-            return true;
-        }
-    }
-    if ((watched == ui->lblCobrand || watched == ui->lblFullBrand) && event->type() == QEvent::ZOrderChange)
-        updatePromotionReach();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -403,7 +357,7 @@ void frmMain::showEvent(QShowEvent* event)
 {
     if (!m_centred) {
         m_centred = true;
-        ui::placeOnScreen(this);
+        gui::placeOnScreen(this);
     }
     QMainWindow::showEvent(event);
 }
@@ -416,3 +370,5 @@ void frmMain::closeEvent(QCloseEvent* event)
         emit unloaded();
     }
 }
+
+} // namespace gui

@@ -2,21 +2,14 @@
 
 #include "kb/SubjectIndex.h"
 
-#include <QHash>
 #include <QMainWindow>
 
 #include <memory>
-#include <optional>
 
-class QAbstractButton;
 class QGroupBox;
 class QInputMethodEvent;
-class QKeyEvent;
 class QLabel;
 class QPushButton;
-class LinkLabel;
-class ReportView;
-class SubjectComboBox;
 
 namespace Ui {
 class frmMain;
@@ -28,6 +21,11 @@ class WebPages;
 namespace report {
 class DocumentReportWriter;
 }
+
+namespace gui {
+
+class PanelStack;
+class SubjectComboBox;
 
 // The main window: the consultation from name to report, the menus and the promotional links.
 // It does not delete itself and never quits the application.
@@ -41,16 +39,13 @@ public:
     explicit frmMain(platform::MessageBoxes& boxes, platform::WebPages& pages, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // The two promotional labels lying on top of each other; start-up raises one of them.
-    QLabel* lblCobrandLabel() const;
-    QLabel* lblFullBrandLabel() const;
+    // The two promotional labels lying on top of each other in the bottom strip.
+    enum class Promotion { CoBrand, FullBrand };
+    // Brings one of them to the front; only the one in front takes the keyboard.
+    void bringPromotionToFront(Promotion promotion);
 
     // The beads of the last report of the body-part or ailment search; Back empties it.
     const kb::BeadSelection& currentSelection() const { return CurrentSelection; }
-
-    // The character a key press would enter into the name, as its character code (Enter 13,
-    // Escape 27, Backspace 8, Ctrl+A..Ctrl+Z 1..26); none for keys that enter no character.
-    static std::optional<int> KeyAsciiOf(const QKeyEvent& event);
 
 signals:
     // The window has closed (File > Exit or its close box). Emitted once.
@@ -77,12 +72,17 @@ private:
     void RTB_MouseUp();
     void mnuAbout_Click();
 
+    // A search mode of cboOptions: the subject list it fills and the lookup that fills it or
+    // writes the report.
+    struct SearchMode {
+        int subjects;
+        void (*lookup)(frmMain& window, bool WriteReport);
+    };
+    const SearchMode& searchMode() const;
+
     void applyFonts();
     void bringToFront(Panel panel);
     void bringSubjectsToFront(int list);
-    void updateKeyboardReach();
-    void setReachable(QWidget* control, bool reachable);
-    void updatePromotionReach();
 
     std::unique_ptr<Ui::frmMain> ui;
     platform::MessageBoxes& m_boxes;
@@ -97,9 +97,9 @@ private:
     QLabel* Label1[2];
     QGroupBox* fraName[1];
 
-    Panel m_front = Panel::Name;
-    int m_frontSubjects = 1;                        // the form stacks the shared list on top
-    QHash<QWidget*, Qt::FocusPolicy> m_focusPolicy; // as the form defines it
+    PanelStack* m_panels;
     bool m_centred = false;
     bool m_unloaded = false;
 };
+
+} // namespace gui

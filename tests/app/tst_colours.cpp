@@ -10,6 +10,7 @@
 #include "FakeMessageBoxes.h"
 #include "FakeRandomDraw.h"
 #include "FakeWebPages.h"
+#include "WidgetTesting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -92,7 +93,8 @@ QRect textArea(QWidget* w)
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = combo->isEditable();
-        area = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        area =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
         QStyleOptionGroupBox option;
         option.initFrom(group);
@@ -153,8 +155,8 @@ void checkWindow(QWidget* window, const QString& what, const QStringList& exempt
         if (textOf(w).trimmed().isEmpty() || !seen(window, w) || exempt.contains(w->objectName()))
             continue;
         const QRect area(w->mapTo(window, textArea(w).topLeft()), textArea(w).size());
-        const double measuredContrast = textContrast(shot.copy(QRectF(area.topLeft() * ratio,
-                                                                      area.size() * ratio).toRect()));
+        const double measuredContrast =
+            textContrast(shot.copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toRect()));
         ++measured;
         QVERIFY2(measuredContrast >= 4.5, qPrintable(QStringLiteral("%1: %2 \"%3\" has a contrast of %4:1")
                                                          .arg(what, w->objectName(), textOf(w).left(40))
@@ -166,20 +168,15 @@ void checkWindow(QWidget* window, const QString& what, const QStringList& exempt
                 continue;
             const QRect area = bar->actionGeometry(action).adjusted(2, 2, -2, -2);
             const QRect inWindow(bar->mapTo(window, area.topLeft()), area.size());
-            const double c = textContrast(shot.copy(QRectF(inWindow.topLeft() * ratio, inWindow.size() * ratio).toRect()));
+            const double c =
+                textContrast(shot.copy(QRectF(inWindow.topLeft() * ratio, inWindow.size() * ratio).toRect()));
             ++measured;
             QVERIFY2(c >= 4.5, qPrintable(QStringLiteral("%1: menu %2 has a contrast of %3:1")
-                                              .arg(what, action->text()).arg(c, 0, 'f', 2)));
+                                              .arg(what, action->text())
+                                              .arg(c, 0, 'f', 2)));
         }
     }
     QVERIFY2(measured >= 2, qPrintable(what + QStringLiteral(": hardly any text was measured")));
-}
-
-bool showActive(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
 }
 
 } // namespace
@@ -200,7 +197,7 @@ void TestColours::initTestCase()
 {
     // What the desktop hands over at start-up, before the program sets itself up.
     QApplication::setPalette(darkDesktop());
-    ui::initialise();
+    gui::initialise();
 }
 
 void TestColours::mainWindowOnEveryPanel_data()
@@ -220,7 +217,7 @@ void TestColours::mainWindowOnEveryPanel()
     QFETCH(bool, report);
     FakeMessageBoxes boxes;
     FakeWebPages pages;
-    frmMain window(boxes, pages);
+    gui::frmMain window(boxes, pages);
     QVERIFY(showActive(&window));
     window.findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Ravi"));
     if (mode >= 0) {
@@ -235,7 +232,7 @@ void TestColours::mainWindowOnEveryPanel()
 void TestColours::aboutWindow()
 {
     FakeWebPages pages;
-    frmAbout about(pages);
+    gui::frmAbout about(pages);
     QVERIFY(showActive(&about));
     // The paragraph in orange and the offer in green on peach are the layout's own colours.
     checkWindow(&about, QStringLiteral("About"), {QStringLiteral("Label1"), QStringLiteral("Label3")});
@@ -246,7 +243,7 @@ void TestColours::referFriendWindow()
     FakeMessageBoxes boxes;
     FakeWebPages pages;
     FakeRandomDraw random;
-    app::frmReferFriend window(boxes, pages, random);
+    gui::frmReferFriend window(boxes, pages, random);
     QVERIFY(showActive(&window));
     checkWindow(&window, QStringLiteral("refer a friend"));
 }
@@ -265,8 +262,8 @@ void TestColours::messageBox()
         }
         box->close();
     });
-    boxes.show(nullptr, platform::MessageBoxes::Icon::Critical, QStringLiteral("First Name Can Accept Text Only"),
-               platform::MessageBoxes::Buttons::Ok);
+    boxes.show(nullptr, platform::MessageBoxes::Icon::Critical,
+               QStringLiteral("First Name Can Accept Text Only"), platform::MessageBoxes::Buttons::Ok);
     QVERIFY(checked);
 }
 

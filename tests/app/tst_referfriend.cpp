@@ -1,10 +1,12 @@
-#include "ui/Look.h"
 #include "app/ReferFriend.h"
 #include "app/frmReferFriend.h"
+#include "kb/TrimSpaces.h"
+#include "ui/Look.h"
 
 #include "FakeMessageBoxes.h"
 #include "FakeRandomDraw.h"
 #include "FakeWebPages.h"
+#include "WidgetTesting.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,9 +28,9 @@ Q_DECLARE_METATYPE(ReferralValues)
 namespace {
 
 const QString ReferPage = QStringLiteral("http://www.tamberlo-maker.example.com/refer-a-friend.html");
-const QString ProgramSite = QStringLiteral("http://cv-tamberlo.example.org");
+const QString programSite = QStringLiteral("http://cv-tamberlo.example.org");
 const QString HomePage = QStringLiteral("http://www.tamberlo-maker.example.com");
-const QString CataloguePage = QStringLiteral("http://www.tamberlo-maker.example.com/programs.html");
+const QString cataloguePage = QStringLiteral("http://www.tamberlo-maker.example.com/programs.html");
 const QString TooLong = QStringLiteral("The referral is too long to send. Please shorten your message.");
 
 ReferralValues plainValues()
@@ -51,7 +53,7 @@ QList<QPair<QString, QString>> expectedItems(const ReferralValues& v)
     return {
         {QStringLiteral("taf1"), v.name},        {QStringLiteral("taf2"), v.email},
         {QStringLiteral("taf3"), v.message},     {QStringLiteral("taf4"), v.friendName},
-        {QStringLiteral("taf5"), v.friendEmail}, {QStringLiteral("taf6"), ProgramSite + QLatin1Char('/')}};
+        {QStringLiteral("taf5"), v.friendEmail}, {QStringLiteral("taf6"), programSite + QLatin1Char('/')}};
 }
 
 // The window with its seams, shown and active so that focus moves as it does for the user.
@@ -59,28 +61,20 @@ struct Window {
     FakeMessageBoxes boxes;
     FakeWebPages pages;
     FakeRandomDraw random;
-    std::unique_ptr<app::frmReferFriend> form;
+    std::unique_ptr<gui::frmReferFriend> form;
 
     explicit Window(int appeal = 1)
     {
         random.queue(appeal);
-        form = std::make_unique<app::frmReferFriend>(boxes, pages, random);
+        form = std::make_unique<gui::frmReferFriend>(boxes, pages, random);
     }
     template <typename T>
     T* get(const char* name) const
     {
-        auto* widget = form->findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return must<T>(*form, name);
     }
     QLineEdit* line(const char* name) const { return get<QLineEdit>(name); }
-    bool showActive()
-    {
-        form->show();
-        form->activateWindow();
-        return QTest::qWaitForWindowActive(form.get());
-    }
+    bool showActive() { return ::showActive(form.get()); }
     void type(const char* name, const QString& text)
     {
         auto* edit = line(name);
@@ -96,7 +90,7 @@ class TestReferFriend : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::initialise(); }
+    void initTestCase() { gui::initialise(); }
     void addressOfPlainValues();
     void addressKeepsEveryValue_data();
     void addressKeepsEveryValue();
@@ -126,7 +120,7 @@ private slots:
 
 void TestReferFriend::addressOfPlainValues()
 {
-    QCOMPARE(app::ReferralAddress(plainValues(), ReferPage, ProgramSite),
+    QCOMPARE(app::referralAddress(plainValues(), ReferPage, programSite),
              QStringLiteral("http://www.tamberlo-maker.example.com/refer-a-friend.html"
                             "?taf1=Ravi&taf2=ravi%40example.com&taf3=Try%20this%20program&taf4=Asha"
                             "&taf5=asha%40example.org&taf6=http%3A%2F%2Fcv-tamberlo.example.org%2F"));
@@ -162,7 +156,7 @@ void TestReferFriend::addressKeepsEveryValue_data()
 void TestReferFriend::addressKeepsEveryValue()
 {
     QFETCH(ReferralValues, values);
-    const QString address = app::ReferralAddress(values, ReferPage, ProgramSite);
+    const QString address = app::referralAddress(values, ReferPage, programSite);
 
     const QUrl url(address, QUrl::StrictMode);
     QVERIFY2(url.isValid(), qPrintable(url.errorString()));
@@ -190,7 +184,7 @@ void TestReferFriend::trimRemovesSpacesOnly()
 {
     QFETCH(QString, text);
     QFETCH(QString, trimmed);
-    QCOMPARE(app::TrimSpaces(text), trimmed);
+    QCOMPARE(kb::trimSpaces(text), trimmed);
 }
 
 void TestReferFriend::sendReferralChecksInOrder_data()
@@ -226,8 +220,9 @@ void TestReferFriend::sendReferralChecksInOrder_data()
         << QStringLiteral("Please Enter Your Email");
 
     // The longest referral that is sent, and one character more.
-    const qsizetype room = app::MaxReferralAddressLength -
-                           app::ReferralAddress(with(&ReferralValues::message, ""), ReferPage, ProgramSite).size();
+    const qsizetype room =
+        app::MaxReferralAddressLength -
+        app::referralAddress(with(&ReferralValues::message, ""), ReferPage, programSite).size();
     ReferralValues longest = ok;
     longest.message = QString(room, QLatin1Char('m'));
     QTest::newRow("longest referral") << longest << QString();
@@ -252,7 +247,6 @@ void TestReferFriend::sendReferralChecksInOrder()
         QVERIFY(boxes.shown.isEmpty());
         QCOMPARE(pages.opened.size(), 1);
         QCOMPARE(queryOf(pages.openedStrings().first()), expectedItems(values));
-        QCOMPARE(module.address, pages.openedStrings().first());
     } else {
         QCOMPARE(boxes.texts(), QStringList{message});
         QCOMPARE(boxes.shown.first().icon, Icon::Critical);
@@ -278,7 +272,7 @@ void TestReferFriend::windowLooksAsDesigned()
         QCOMPARE(w.line(name)->text(), placeholder);
         QCOMPARE(w.line(name)->accessibleName(), placeholder);
     }
-    QCOMPARE(w.form->MessageText(), QStringLiteral("Your Message\r\n"));
+    QCOMPARE(w.form->messageText(), QStringLiteral("Your Message\r\n"));
     QCOMPARE(w.get<QPlainTextEdit>("txtMessage")->accessibleName(), QStringLiteral("Your Message"));
 
     w.form->show();
@@ -315,7 +309,7 @@ void TestReferFriend::appealComesFromTheDraw()
     QFETCH(int, draw);
     Window w(draw);
     QCOMPARE(w.random.draws, 1);
-    const QStringList appeals = app::frmReferFriend::Appeals();
+    const QStringList appeals = gui::frmReferFriend::appeals();
     QCOMPARE(appeals.size(), 4);
     QCOMPARE(QSet<QString>(appeals.begin(), appeals.end()).size(), 4);
     QCOMPARE(w.get<QLabel>("Label2")->text(), appeals.at(draw));
@@ -328,9 +322,9 @@ void TestReferFriend::controlsAreInTheirOrder()
     w.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
     // From top to bottom, and left to right within a row; nothing overlaps and nothing is cut.
-    const char* const order[] = {"Label1",        "Label2",         "Picture1",   "Frame2",    "txtName",
-                                 "txtEmail",      "txtFriendName",  "txtFriendEmail", "txtMessage", "cmdSubmit",
-                                 "Frame6",        "Label3",         "lblGoToHome",    "Check1",     "cmdClose"};
+    const char* const order[] = {"Label1",   "Label2",        "Picture1",       "Frame2",     "txtName",
+                                 "txtEmail", "txtFriendName", "txtFriendEmail", "txtMessage", "cmdSubmit",
+                                 "Frame6",   "Label3",        "lblGoToHome",    "Check1",     "cmdClose"};
     QRect previous;
     QList<QRect> leaves;
     for (const char* name : order) {
@@ -424,17 +418,17 @@ void TestReferFriend::messagePlaceholderKeepsItsLineBreakUntilEmptied()
     auto* other = w.get<QPushButton>("cmdSubmit");
 
     message->setFocus(Qt::TabFocusReason);
-    QCOMPARE(w.form->MessageText(), QStringLiteral("Your Message\r\n"));
+    QCOMPARE(w.form->messageText(), QStringLiteral("Your Message\r\n"));
     message->clear();
     other->setFocus(Qt::TabFocusReason);
-    QCOMPARE(w.form->MessageText(), QStringLiteral("Your Message"));
+    QCOMPARE(w.form->messageText(), QStringLiteral("Your Message"));
     message->setFocus(Qt::TabFocusReason);
-    QCOMPARE(w.form->MessageText(), QString());
+    QCOMPARE(w.form->messageText(), QString());
 
     QTest::keyClicks(message, QStringLiteral("Hello"));
     QTest::keyClick(message, Qt::Key_Return);
     QTest::keyClicks(message, QStringLiteral("there"));
-    QCOMPARE(w.form->MessageText(), QStringLiteral("Hello\r\nthere"));
+    QCOMPARE(w.form->messageText(), QStringLiteral("Hello\r\nthere"));
 }
 
 void TestReferFriend::emailBoxesRefuseTypedSpaces_data()
@@ -562,7 +556,7 @@ void TestReferFriend::untouchedMessageGoesWithItsLineBreak()
     QCOMPARE(items.value(0).second, QStringLiteral("Ravi Kumar"));
     QCOMPARE(items.value(2).second, QStringLiteral("Your Message\r\n"));
     QCOMPARE(items.value(3).second, QStringLiteral("Asha & Co"));
-    QCOMPARE(items.value(5).second, ProgramSite + QLatin1Char('/'));
+    QCOMPARE(items.value(5).second, programSite + QLatin1Char('/'));
     QCOMPARE(w.pages.opened.first().adjusted(QUrl::RemoveQuery).toString(), ReferPage);
 
     // The window stays; a second press sends again.
@@ -606,16 +600,16 @@ void TestReferFriend::catalogueLinkOpensCatalogue()
     auto* link = w.get<QLabel>("lblGoToHome");
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(link, Qt::LeftButton);
-    QCOMPARE(w.pages.openedStrings(), QStringList{CataloguePage});
+    QCOMPARE(w.pages.openedStrings(), QStringList{cataloguePage});
     link->setFocus(Qt::TabFocusReason);
     QTest::keyClick(link, Qt::Key_Return);
-    QCOMPARE(w.pages.openedStrings(), (QStringList{CataloguePage, CataloguePage}));
+    QCOMPARE(w.pages.openedStrings(), (QStringList{cataloguePage, cataloguePage}));
 }
 
 void TestReferFriend::closingEmitsUnloadedOnce()
 {
     Window w;
-    QSignalSpy unloaded(w.form.get(), &app::frmReferFriend::unloaded);
+    QSignalSpy unloaded(w.form.get(), &gui::frmReferFriend::unloaded);
     QVERIFY(w.showActive());
     QTest::mouseClick(w.get<QPushButton>("cmdClose"), Qt::LeftButton);
     QCOMPARE(unloaded.size(), 1);

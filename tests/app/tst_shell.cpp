@@ -1,8 +1,8 @@
-#include "ui/Look.h"
 #include "app/Application.h"
 #include "app/SettingsCodec.h"
 #include "app/UpdateReminder.h"
 #include "app/frmReferFriend.h"
+#include "ui/Look.h"
 #include "ui/frmMain.h"
 
 #include "FakeClock.h"
@@ -10,6 +10,7 @@
 #include "FakeRandomDraw.h"
 #include "FakeWebPages.h"
 #include "MemorySettingsStore.h"
+#include "WidgetTesting.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -59,7 +60,7 @@ class TestShell : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::initialise(); }
+    void initTestCase() { gui::initialise(); }
     void cleanup();
     void secondCopyIsRefusedAndTouchesNothing();
     void startsUnlessAnotherCopyHoldsTheLock_data();
@@ -149,9 +150,9 @@ void TestShell::coBrandDrawPicksTheLabel()
     f.random.queue(draw);
     QCOMPARE(f.shell.start(Lock::Acquired), Shell::Start::Running);
     QCOMPARE(f.random.draws, 1);
-    QCOMPARE(f.shell.coBrandRandomNumber(), draw);
-    QLabel* full = f.shell.mainWindow()->lblFullBrandLabel();
-    QLabel* cobrand = f.shell.mainWindow()->lblCobrandLabel();
+    QCOMPARE(f.random.ranges.first(), qMakePair(1, 6));
+    QLabel* full = must<QLabel>(*f.shell.mainWindow(), "lblFullBrand");
+    QLabel* cobrand = must<QLabel>(*f.shell.mainWindow(), "lblCobrand");
     QCOMPARE(full->parentWidget(), cobrand->parentWidget());
     QCOMPARE(inFront(full, cobrand), fullBrandInFront);
     QCOMPARE(inFront(cobrand, full), !fullBrandInFront);
@@ -174,7 +175,7 @@ void TestShell::closingMainWindowHandsOverToReferFriend()
     Fixture f;
     f.random.queue(2); // the appeal of the refer-a-friend window
     QCOMPARE(f.shell.start(Lock::Acquired), Shell::Start::Running);
-    QPointer<frmMain> main = f.shell.mainWindow();
+    QPointer<gui::frmMain> main = f.shell.mainWindow();
     const int writesAfterStart = f.store.writes;
     QVERIFY(!f.shell.referFriendWindow());
 
@@ -210,7 +211,7 @@ void TestShell::closingMainWindowHandsOverToReferFriend()
 
 void TestShell::settingsApplicationNameIsTheExecutable()
 {
-    QCOMPARE(app::SettingsApplicationName(), QStringLiteral("tst_shell"));
+    QCOMPARE(app::settingsApplicationName(), QStringLiteral("tst_shell"));
 }
 
 void TestShell::waylandDesktopsGoThroughXWayland_data()
@@ -218,11 +219,12 @@ void TestShell::waylandDesktopsGoThroughXWayland_data()
     QTest::addColumn<QStringList>("environment"); // NAME=value
     QTest::addColumn<QByteArray>("windowSystem"); // empty: Qt chooses
 
-    QTest::newRow("X11 desktop") << QStringList{QStringLiteral("DISPLAY=:0"), QStringLiteral("XDG_SESSION_TYPE=x11")}
+    QTest::newRow("X11 desktop") << QStringList{QStringLiteral("DISPLAY=:0"),
+                                                QStringLiteral("XDG_SESSION_TYPE=x11")}
                                  << QByteArray();
-    QTest::newRow("Wayland desktop")
-        << QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-0"), QStringLiteral("DISPLAY=:0")}
-        << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland desktop") << QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-0"),
+                                                    QStringLiteral("DISPLAY=:0")}
+                                     << QByteArray("xcb;wayland");
     QTest::newRow("Wayland session named only")
         << QStringList{QStringLiteral("XDG_SESSION_TYPE=wayland")} << QByteArray("xcb;wayland");
     QTest::newRow("the user's choice wins")
@@ -238,7 +240,7 @@ void TestShell::waylandDesktopsGoThroughXWayland()
     QProcessEnvironment given;
     for (const QString& entry : std::as_const(environment))
         given.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
-    QCOMPARE(app::WindowSystemFor(given), windowSystem);
+    QCOMPARE(app::windowSystemFor(given), windowSystem);
 }
 
 QTEST_MAIN(TestShell)

@@ -75,8 +75,8 @@ void TestUpdateReminder::dateText()
     for (const QLocale& locale : {QLocale(QLocale::German), QLocale(QLocale::Arabic, QLocale::Egypt),
                                   QLocale(QLocale::Hindi), QLocale(QLocale::English)}) {
         QLocale::setDefault(locale);
-        QCOMPARE(app::ReminderDateText(date), text);
-        QCOMPARE(app::ReadReminderDate(text), std::optional<QDate>(date));
+        QCOMPARE(app::reminderDateText(date), text);
+        QCOMPARE(app::readReminderDate(text), std::optional<QDate>(date));
     }
     QLocale::setDefault(saved);
 }
@@ -101,7 +101,7 @@ void TestUpdateReminder::readDate()
 {
     QFETCH(QString, text);
     QFETCH(QDate, date);
-    const auto read = app::ReadReminderDate(text);
+    const auto read = app::readReminderDate(text);
     if (date.isValid())
         QCOMPARE(read, std::optional<QDate>(date));
     else
@@ -137,7 +137,7 @@ void TestUpdateReminder::window()
     QFETCH(bool, prompt);
 
     Fixture f;
-    f.storeDate(app::ReminderDateText(reminded));
+    f.storeDate(app::reminderDateText(reminded));
     const QString before = f.stored();
     f.run();
 

@@ -1,5 +1,7 @@
 #include "kb/Lookups.h"
 
+#include "RecordingReportWriter.h"
+
 #include <QTest>
 
 using namespace kb;
@@ -20,17 +22,6 @@ struct ListDouble : SubjectList {
     }
 };
 
-// Records the report steps it is asked for.
-struct WriterDouble : ReportWriter {
-    QStringList steps;
-    void WriteAdviceLists() override { steps.append(QStringLiteral("lists")); }
-    void WriteBeadSection(BeadIndex b, bool trailing) override
-    {
-        steps.append(QStringLiteral("%1%2").arg(b).arg(trailing ? QStringLiteral("+") : QString()));
-    }
-    void clear() { steps.clear(); }
-};
-
 QStringList sectionsOf(const QList<int>& beads)
 {
     QStringList steps{QStringLiteral("lists")};
@@ -48,9 +39,9 @@ class TestLookups : public QObject {
 
 private slots:
     void bodyPartRows_data();
-    void bodyPartRows() { checkRow(BodyPartIndex()); }
+    void bodyPartRows() { checkRow(bodyPartIndex()); }
     void ailmentRows_data();
-    void ailmentRows() { checkRow(AilmentIndex()); }
+    void ailmentRows() { checkRow(ailmentIndex()); }
     void indexesHoldUniqueNamesAndAscendingBeads();
 
     void fillingAppendsEveryNameInTableOrder_data();
@@ -85,7 +76,7 @@ void TestLookups::checkRow(std::span<const IndexRow> index)
     QFETCH(QList<int>, beads);
     QFETCH(int, position);
     QCOMPARE(QString::fromLatin1(index[static_cast<std::size_t>(position)].name), name);
-    QCOMPARE(MatchSubject(index, name).value_or(BeadSelection{}), beads);
+    QCOMPARE(matchSubject(index, name).value_or(BeadSelection{}), beads);
 }
 
 void TestLookups::bodyPartRows_data()
@@ -202,9 +193,9 @@ void TestLookups::ailmentRows_data()
 
 void TestLookups::indexesHoldUniqueNamesAndAscendingBeads()
 {
-    QCOMPARE(BodyPartIndex().size(), 41u);
-    QCOMPARE(AilmentIndex().size(), 59u);
-    for (auto index : {BodyPartIndex(), AilmentIndex()}) {
+    QCOMPARE(bodyPartIndex().size(), 41u);
+    QCOMPARE(ailmentIndex().size(), 59u);
+    for (auto index : {bodyPartIndex(), ailmentIndex()}) {
         QSet<QString> names;
         for (const IndexRow& row : index) {
             names.insert(QString::fromLatin1(row.name));
@@ -229,12 +220,12 @@ void TestLookups::fillingAppendsEveryNameInTableOrder()
 {
     QFETCH(bool, bodyParts);
     ListDouble list;
-    WriterDouble writer;
+    RecordingReportWriter writer;
     BeadSelection current{3};
     (bodyParts ? BodyPartLookup : AilmentLookup)(false, list, current, writer);
 
     QStringList expected;
-    for (const IndexRow& row : bodyParts ? BodyPartIndex() : AilmentIndex())
+    for (const IndexRow& row : bodyParts ? bodyPartIndex() : ailmentIndex())
         expected << QString::fromLatin1(row.name);
     QCOMPARE(list.items, expected);
     QCOMPARE(list.index, 0);
@@ -245,7 +236,7 @@ void TestLookups::fillingAppendsEveryNameInTableOrder()
 void TestLookups::fillingTwiceAppendsTwice()
 {
     ListDouble list;
-    WriterDouble writer;
+    RecordingReportWriter writer;
     BeadSelection current;
     BodyPartLookup(false, list, current, writer);
     BodyPartLookup(false, list, current, writer);
@@ -280,7 +271,7 @@ void TestLookups::reportWritesOneSectionPerBead()
     QFETCH(QList<int>, beads);
     ListDouble list;
     list.choose(subject);
-    WriterDouble writer;
+    RecordingReportWriter writer;
     BeadSelection current{14};
     (bodyParts ? BodyPartLookup : AilmentLookup)(true, list, current, writer);
     QCOMPARE(current, beads);
@@ -316,7 +307,7 @@ void TestLookups::noMatchKeepsThePreviousSelection()
     QFETCH(QString, then);
     QFETCH(QList<int>, beads);
     ListDouble list;
-    WriterDouble writer;
+    RecordingReportWriter writer;
     BeadSelection current;
     list.choose(first);
     (firstBodyParts ? BodyPartLookup : AilmentLookup)(true, list, current, writer);
@@ -331,7 +322,7 @@ void TestLookups::noMatchBeforeAnyMatchWritesTheListsAlone()
 {
     ListDouble list;
     list.choose(QStringLiteral("Elbow"));
-    WriterDouble writer;
+    RecordingReportWriter writer;
     BeadSelection current;
     AilmentLookup(true, list, current, writer);
     QVERIFY(current.isEmpty());

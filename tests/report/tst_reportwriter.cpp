@@ -1,7 +1,8 @@
 #include "kb/BeadTable.h"
+#include "kb/Lookups.h"
 #include "report/BeadPictures.h"
 #include "report/BeadTypeLookup.h"
-#include "report/ReportWriter.h"
+#include "report/DocumentReportWriter.h"
 #include "ui/SubjectComboBox.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -89,7 +90,7 @@ QStringList imageNames(const QTextDocument& doc)
     return names;
 }
 
-QString pictureName(BeadIndex b) { return report::ImageList::Address(b + 1).toString(); }
+QString pictureName(BeadIndex b) { return report::ImageList::address(b + 1).toString(); }
 
 } // namespace
 
@@ -126,7 +127,7 @@ void TestReportWriter::singleBeadReportLines()
     QFETCH(int, bead);
     QTextDocument doc;
     report::DocumentReportWriter writer(&doc);
-    SubjectComboBox subjects;
+    gui::SubjectComboBox subjects;
     subjects.addItem(BeadName(bead));
     report::BeadTypeLookup(true, subjects, writer);
 
@@ -142,7 +143,7 @@ void TestReportWriter::severalBeadReportLines()
     QTextDocument doc;
     report::DocumentReportWriter writer(&doc);
     BeadSelection skin{6, 7, 8, 9, 13};
-    WriteSelectionReport(skin, writer);
+    writeSelectionReport(skin, writer);
 
     QList<Line> expected = adviceLines();
     for (BeadIndex b : skin)
@@ -162,7 +163,7 @@ void TestReportWriter::onlyBoldIsSwitched()
 {
     QTextDocument doc;
     report::DocumentReportWriter writer(&doc);
-    WriteSelectionReport({0, 7, 8, 11}, writer);
+    writeSelectionReport({0, 7, 8, 11}, writer);
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
@@ -178,7 +179,7 @@ void TestReportWriter::everySectionCarriesItsOwnPicture()
     QTextDocument doc;
     report::DocumentReportWriter writer(&doc);
     const BeadSelection eyes{0, 7, 8, 11};
-    WriteSelectionReport(eyes, writer);
+    writeSelectionReport(eyes, writer);
 
     QStringList expected;
     for (BeadIndex b : eyes)
@@ -189,7 +190,7 @@ void TestReportWriter::everySectionCarriesItsOwnPicture()
         QCOMPARE(image.size(), QSize(100, 100));
     }
 
-    WriteSelectionReport({14}, writer);
+    writeSelectionReport({14}, writer);
     QCOMPARE(imageNames(doc), QStringList{pictureName(14)});
 }
 
@@ -198,7 +199,8 @@ void TestReportWriter::picturesAreTheFifteenBeadPictures()
     auto& list = report::IMG();
     QSet<qint64> distinct;
     for (int n = 1; n <= report::ImageList::Count; ++n) {
-        QCOMPARE(report::ImageList::Key(n), QStringLiteral("%1.jpg").arg(n - 1));
+        // Stored under its key, "0.jpg" to "14.jpg".
+        QCOMPARE(report::ImageList::address(n).fileName(), QStringLiteral("%1.jpg").arg(n - 1));
         const QImage& picture = list.Picture(n);
         QCOMPARE(picture.size(), QSize(100, 100));
         QCOMPARE(&list.Picture(n), &picture); // decoded once, kept
@@ -223,7 +225,7 @@ void TestReportWriter::picturesStaySharpOnHighDensityScreens()
     QFETCH(qreal, ratio);
     QTextDocument doc;
     report::DocumentReportWriter writer(&doc);
-    WriteSelectionReport({4}, writer);
+    writeSelectionReport({4}, writer);
     doc.setTextWidth(540);
 
     QTextBlock pictureBlock = doc.begin();
@@ -241,7 +243,7 @@ void TestReportWriter::picturesStaySharpOnHighDensityScreens()
         QPainter painter(&canvas);
         doc.drawContents(&painter);
     }
-    const QImage expected = (ratio > 1 ? report::IMG().Picture2x(5) : report::IMG().Picture(5))
+    const QImage expected = (ratio > 1 ? report::IMG().picture2x(5) : report::IMG().Picture(5))
                                 .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(expected.size(), QSize(100, 100) * int(ratio));
     const QPoint origin = (place.topLeft() * ratio).toPoint();
@@ -271,7 +273,7 @@ void TestReportWriter::subjectIsTrimmedButCaseCounts()
     QFETCH(int, bead);
     QTextDocument doc;
     report::DocumentReportWriter writer(&doc);
-    SubjectComboBox subjects;
+    gui::SubjectComboBox subjects;
     subjects.addItem(subject);
     report::BeadTypeLookup(true, subjects, writer);
     // The last advice item's line break leaves an empty line when no section follows.
@@ -282,8 +284,8 @@ void TestReportWriter::aSecondReportReplacesTheFirst()
 {
     QTextDocument doc;
     report::DocumentReportWriter writer(&doc);
-    WriteSelectionReport({0, 7, 8, 11}, writer);
-    SubjectComboBox subjects;
+    writeSelectionReport({0, 7, 8, 11}, writer);
+    gui::SubjectComboBox subjects;
     subjects.addItem(BeadName(5));
     report::BeadTypeLookup(true, subjects, writer);
     QCOMPARE(linesOf(doc), adviceLines() + sectionLines(5));
@@ -294,7 +296,7 @@ void TestReportWriter::fillingTwiceLeavesThirtyEntries()
 {
     QTextDocument doc;
     report::DocumentReportWriter writer(&doc);
-    SubjectComboBox subjects;
+    gui::SubjectComboBox subjects;
     report::BeadTypeLookup(false, subjects, writer);
     QCOMPARE(subjects.count(), 15);
     QCOMPARE(subjects.currentIndex(), 0);
@@ -314,7 +316,7 @@ void TestReportWriter::writingAReportLeavesTheClipboardAlone()
     clipboard->setText(QStringLiteral("the user's own words"));
     QTextDocument doc;
     report::DocumentReportWriter writer(&doc);
-    WriteSelectionReport({6, 7, 8, 9, 13}, writer);
+    writeSelectionReport({6, 7, 8, 9, 13}, writer);
     QCOMPARE(clipboard->text(), QStringLiteral("the user's own words"));
 }
 

@@ -2,11 +2,9 @@
 
 #include "FakeMessageBoxes.h"
 #include "FakeWebPages.h"
+#include "WidgetTesting.h"
 #include "ui/frmMain.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -15,47 +13,16 @@
 struct MainWindowFixture {
     FakeMessageBoxes boxes;
     FakeWebPages pages;
-    frmMain window{boxes, pages};
+    gui::frmMain window{boxes, pages};
 
-    // Shows the window and waits until it has the keyboard (focus and access keys need it).
+    // Shows the window and waits until it has the keyboard and a control of it has the focus.
     bool showActive()
     {
-        window.show();
-        QApplication::setActiveWindow(&window);
-        return QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([this] {
+        return ::showActive(&window) && QTest::qWaitFor([this] {
                    return QApplication::focusWidget() && window.isAncestorOf(QApplication::focusWidget());
                });
     }
 };
-
-// A named child; a missing one ends the test run with its name, since every check after it
-// would be meaningless.
-template <typename T>
-T* must(const QObject& root, const char* name)
-{
-    T* found = root.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s named %s", T::staticMetaObject.className(), name);
-    return found;
-}
-
-// Triggers a menu command by its name; an empty answer means it ran.
-inline QString triggerAction(const QWidget& window, const char* name)
-{
-    auto* action = window.findChild<QAction*>(QLatin1String(name));
-    if (!action)
-        return QStringLiteral("no action named %1").arg(QLatin1String(name));
-    if (!action->isEnabled())
-        return QStringLiteral("action %1 is disabled").arg(QLatin1String(name));
-    action->trigger();
-    return QString();
-}
-
-#define TRIGGER(window, name)                                                                                \
-    do {                                                                                                     \
-        const QString failure = triggerAction(window, name);                                                 \
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));                                                    \
-    } while (false)
 
 // The direct child of container that is seen at the centre of probe: which of the stacked
 // widgets is in front there.
@@ -69,13 +36,13 @@ inline QString inFrontAt(const QWidget* container, const QWidget* probe)
 }
 
 // The panel of the consultation in front.
-inline QString panelInFront(const frmMain& window)
+inline QString panelInFront(const gui::frmMain& window)
 {
     return inFrontAt(window.centralWidget(), must<QWidget>(window, "fraMain"));
 }
 
 // The subject list in front on the subject panel.
-inline QString subjectsInFront(const frmMain& window)
+inline QString subjectsInFront(const gui::frmMain& window)
 {
     return inFrontAt(must<QWidget>(window, "fraIntermediate"), must<QWidget>(window, "cboSubjects_0"));
 }

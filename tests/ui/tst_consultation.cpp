@@ -1,12 +1,12 @@
-#include "ui/Look.h"
 #include "MainWindowTesting.h"
+#include "ui/Look.h"
 
 #include "kb/BeadTable.h"
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QLabel>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -16,7 +16,7 @@ class TestConsultation : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::initialise(); }
+    void initTestCase() { gui::initialise(); }
     void windowOpensOnAnEmptyNamePanel();
     void proceedWithoutANameStaysOnTheNamePanel_data();
     void proceedWithoutANameStaysOnTheNamePanel();
@@ -328,15 +328,15 @@ void TestConsultation::enterAsksForTheReading_data()
     QTest::addColumn<QString>("panel"); // in front afterwards
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("Enter") << QStringLiteral("Ravi") << int(Qt::Key_Return) << QStringLiteral("fraIntermediate")
-                           << QStringList();
+    QTest::newRow("Enter") << QStringLiteral("Ravi") << int(Qt::Key_Return)
+                           << QStringLiteral("fraIntermediate") << QStringList();
     QTest::newRow("keypad Enter") << QStringLiteral("Ravi") << int(Qt::Key_Enter)
                                   << QStringLiteral("fraIntermediate") << QStringList();
     QTest::newRow("Enter without a name") << QString() << int(Qt::Key_Return) << QStringLiteral("fraMain")
                                           << QStringList{QStringLiteral("Please Enter Name")};
-    QTest::newRow("Enter after spaces only") << QStringLiteral("   ") << int(Qt::Key_Return)
-                                             << QStringLiteral("fraMain")
-                                             << QStringList{QStringLiteral("Please Enter Name")};
+    QTest::newRow("Enter after spaces only")
+        << QStringLiteral("   ") << int(Qt::Key_Return) << QStringLiteral("fraMain")
+        << QStringList{QStringLiteral("Please Enter Name")};
 }
 
 void TestConsultation::enterAsksForTheReading()

@@ -54,7 +54,7 @@ QStringList labelledBy(QObject* object)
 
 } // namespace
 
-void TestLayout::initTestCase() { ui::initialise(); }
+void TestLayout::initTestCase() { gui::initialise(); }
 
 // Left, top, width and height in pixels at 96 dpi (twips / 15), within the container.
 void TestLayout::mainWindowControlsStandWhereTheLayoutPutsThem_data()
@@ -114,7 +114,7 @@ void TestLayout::aboutWindowControlsStandWhereTheLayoutPutsThem()
     QFETCH(QString, parent);
     QFETCH(QRect, place);
     FakeWebPages pages;
-    frmAbout about(pages);
+    gui::frmAbout about(pages);
     auto* control = must<QWidget>(about, QTest::currentDataTag());
     QCOMPARE(control->parentWidget()->objectName(), parent);
     QCOMPARE(control->geometry(), place);
@@ -176,7 +176,7 @@ void TestLayout::textFitsItsBox()
     }
 
     FakeWebPages pages;
-    frmAbout about(pages);
+    gui::frmAbout about(pages);
     about.show();
     for (const char* name : {"Label1", "Label3"}) {
         auto* label = must<QLabel>(about, name);
@@ -231,14 +231,14 @@ void TestLayout::fontsAndColours()
         QCOMPARE(colour(name, QPalette::Button), lightOrange);
     QCOMPARE(colour("txtName", QPalette::Base), QColor(Qt::white));
     QCOMPARE(colour("txtName", QPalette::Text), QColor(Qt::black));
-    QCOMPARE(f.window.lblCobrandLabel()->text(),
+    QCOMPARE(must<QLabel>(f.window, "lblCobrand")->text(),
              QStringLiteral(
                  "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
                  "your site's name &  link here. See \"Help\" for details. Click Here for more info on "
                  "co-branding."));
 
     FakeWebPages pages;
-    frmAbout about(pages);
+    gui::frmAbout about(pages);
     QCOMPARE(about.palette().color(QPalette::Window), peach);
     QCOMPARE(about.font().pointSizeF(), 8.25);
     QCOMPARE(must<QWidget>(about, "Label1")->palette().color(QPalette::WindowText), QColor(255, 128, 0));
@@ -256,7 +256,7 @@ void TestLayout::onlyLinksShowAPointingHand()
 {
     MainWindowFixture f;
     FakeWebPages pages;
-    frmAbout about(pages);
+    gui::frmAbout about(pages);
     const QStringList links{QStringLiteral("Label14"), QStringLiteral("lblCobrand"),
                             QStringLiteral("lblFullBrand"), QStringLiteral("lblHomePage")};
     QList<QLabel*> labels = f.window.findChildren<QLabel*>();
@@ -303,7 +303,7 @@ void TestLayout::everyControlHasAnAccessibleName()
 
     // And nothing a user can reach or see is left without one.
     FakeWebPages pages;
-    frmAbout about(pages);
+    gui::frmAbout about(pages);
     QList<QWidget*> controls = f.window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (const char* panel :
          {"fraMain", "fraIntermediate", "fraResult", "fraFullBrand", "fraName_0", "Frame1"})

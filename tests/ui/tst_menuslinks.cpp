@@ -1,5 +1,5 @@
-#include "ui/Look.h"
 #include "MainWindowTesting.h"
+#include "ui/Look.h"
 
 #include "ui/WebLinks.h"
 #include "ui/frmAbout.h"
@@ -19,7 +19,7 @@ class TestMenusAndLinks : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::initialise(); }
+    void initTestCase() { gui::initialise(); }
     void menuCommandsOpenTheirPages_data();
     void menuCommandsOpenTheirPages();
     void labelsOpenTheirPages_data();
@@ -45,11 +45,11 @@ void TestMenusAndLinks::menuCommandsOpenTheirPages_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("address");
     QTest::newRow("Online Help") << QStringLiteral("mnuOnline")
-                                 << page(links::ProgramSite(), "/cv-free-tamberlo-help.html");
-    QTest::newRow("Visit Us Online") << QStringLiteral("mnuVisit") << links::MakerSite();
+                                 << page(links::programSite(), "/cv-free-tamberlo-help.html");
+    QTest::newRow("Visit Us Online") << QStringLiteral("mnuVisit") << links::makerSite();
     QTest::newRow("Check for Software Update")
-        << QStringLiteral("mnuUpdate") << page(links::ProgramSite(), "/download-cv-free-tamberlo.html");
-    QTest::newRow("Donate") << QStringLiteral("mnuDonate") << page(links::HelpSite(), "/donate.html");
+        << QStringLiteral("mnuUpdate") << page(links::programSite(), "/download-cv-free-tamberlo.html");
+    QTest::newRow("Donate") << QStringLiteral("mnuDonate") << page(links::helpSite(), "/donate.html");
 }
 
 void TestMenusAndLinks::menuCommandsOpenTheirPages()
@@ -67,9 +67,9 @@ void TestMenusAndLinks::labelsOpenTheirPages_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("how");
-    const QString home = links::MakerSite();
-    const QString cobrand = page(links::HelpSite(), "/co-brand.html");
-    const QString fullBrand = page(links::HelpSite(), "/fully-branded.html");
+    const QString home = links::makerSite();
+    const QString cobrand = page(links::helpSite(), "/co-brand.html");
+    const QString fullBrand = page(links::helpSite(), "/fully-branded.html");
     for (const char* how : {"mouse", "keyboard", "screen reader"}) {
         QTest::addRow("Label14 by %s", how) << QStringLiteral("Label14") << home << QString::fromLatin1(how);
         QTest::addRow("lblCobrand by %s", how)
@@ -87,7 +87,11 @@ void TestMenusAndLinks::labelsOpenTheirPages()
     MainWindowFixture f;
     QVERIFY(f.showActive());
     auto* link = must<QLabel>(f.window, qPrintable(label));
-    link->raise(); // the two promotions lie on top of each other
+    // The two promotions lie on top of each other; the one under test is brought to the front.
+    if (label == QLatin1String("lblCobrand"))
+        f.window.bringPromotionToFront(gui::frmMain::Promotion::CoBrand);
+    else if (label == QLatin1String("lblFullBrand"))
+        f.window.bringPromotionToFront(gui::frmMain::Promotion::FullBrand);
     if (how == QLatin1String("mouse")) {
         QTest::mouseClick(link, Qt::LeftButton);
     } else if (how == QLatin1String("keyboard")) {
@@ -151,7 +155,7 @@ void TestMenusAndLinks::hiddenCommandsStillWork()
     makeMoney->trigger(); // disabled: nothing
     QVERIFY(f.pages.opened.isEmpty());
     emit makeMoney->triggered();
-    QCOMPARE(f.pages.opened, QList<QUrl>{QUrl(page(links::HelpSite(), "/fully-branded.html"))});
+    QCOMPARE(f.pages.opened, QList<QUrl>{QUrl(page(links::helpSite(), "/fully-branded.html"))});
 }
 
 void TestMenusAndLinks::exitAndCloseBoxUnloadOnce_data()
@@ -166,7 +170,7 @@ void TestMenusAndLinks::exitAndCloseBoxUnloadOnce()
     QFETCH(bool, byMenu);
     MainWindowFixture f;
     QVERIFY(f.showActive());
-    QSignalSpy unloaded(&f.window, &frmMain::unloaded);
+    QSignalSpy unloaded(&f.window, &gui::frmMain::unloaded);
     if (byMenu)
         TRIGGER(f.window, "mnuExit");
     else
@@ -181,12 +185,13 @@ void TestMenusAndLinks::exitAndCloseBoxUnloadOnce()
 void TestMenusAndLinks::onlyThePromotionInFrontTakesTheFocus()
 {
     MainWindowFixture f;
-    QLabel* cobrand = f.window.lblCobrandLabel();
-    QLabel* fullBrand = f.window.lblFullBrandLabel();
+    QLabel* cobrand = must<QLabel>(f.window, "lblCobrand");
+    QLabel* fullBrand = must<QLabel>(f.window, "lblFullBrand");
     QCOMPARE(cobrand->objectName(), QStringLiteral("lblCobrand"));
     QCOMPARE(fullBrand->objectName(), QStringLiteral("lblFullBrand"));
     for (QLabel* front : {cobrand, fullBrand, cobrand}) {
-        front->raise();
+        f.window.bringPromotionToFront(front == cobrand ? gui::frmMain::Promotion::CoBrand
+                                                        : gui::frmMain::Promotion::FullBrand);
         QLabel* covered = front == cobrand ? fullBrand : cobrand;
         QCOMPARE(inFrontAt(must<QWidget>(f.window, "fraFullBrand"), front), front->objectName());
         QCOMPARE(front->focusPolicy(), Qt::TabFocus);
@@ -210,7 +215,7 @@ void TestMenusAndLinks::aboutWindowIsModalAndLeavesTheStateAlone()
     QSize minimum, maximum;
     withModal([&] { TRIGGER(f.window, "mnuAbout"); },
               [&](QWidget* window) {
-                  isAbout = qobject_cast<frmAbout*>(window) != nullptr;
+                  isAbout = qobject_cast<gui::frmAbout*>(window) != nullptr;
                   modal = window->isModal() && window->windowModality() == Qt::ApplicationModal;
                   title = window->windowTitle();
                   focus = focusName();
@@ -232,7 +237,7 @@ void TestMenusAndLinks::aboutWindowIsModalAndLeavesTheStateAlone()
     QCOMPARE(panelInFront(f.window), QStringLiteral("fraIntermediate"));
     QCOMPARE(must<QComboBox>(f.window, "cboSubjects_1")->count(), 59);
     QCOMPARE(must<QLineEdit>(f.window, "txtName")->text(), QStringLiteral("Ravi"));
-    QVERIFY(f.window.findChildren<frmAbout*>().isEmpty()); // gone once closed
+    QVERIFY(f.window.findChildren<gui::frmAbout*>().isEmpty()); // gone once closed
 }
 
 void TestMenusAndLinks::aboutWindowCloses_data()
@@ -277,10 +282,10 @@ void TestMenusAndLinks::aboutLinksOpenTheirPagesAndStayOpen()
                   stayedOpen = window->isVisible() && QApplication::activeModalWidget() == window;
               });
     QVERIFY(stayedOpen);
-    QCOMPARE(homeCaption, QStringLiteral("Click here to visit ") + links::MakerSite());
+    QCOMPARE(homeCaption, QStringLiteral("Click here to visit ") + links::makerSite());
     // The About window's "more details" is about full branding, not co-branding.
     QCOMPARE(f.pages.opened,
-             (QList<QUrl>{QUrl(links::MakerSite()), QUrl(page(links::HelpSite(), "/fully-branded.html"))}));
+             (QList<QUrl>{QUrl(links::makerSite()), QUrl(page(links::helpSite(), "/fully-branded.html"))}));
 }
 
 void TestMenusAndLinks::aboutWindowOpensFreshEachTime()

@@ -1,5 +1,5 @@
-#include "ui/Look.h"
 #include "MainWindowTesting.h"
+#include "ui/Look.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -14,7 +14,7 @@ class TestReportClipboard : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::initialise(); }
+    void initTestCase() { gui::initialise(); }
     void init();
     void onlyOurOwnCopyIsTakenOff_data();
     void onlyOurOwnCopyIsTakenOff();

@@ -1,16 +1,13 @@
-#include "ui/Look.h"
 #include "kb/Lookups.h"
 #include "report/BeadTypeLookup.h"
+#include "ui/Look.h"
 #include "ui/SubjectComboBox.h"
+
+#include "RecordingReportWriter.h"
 
 #include <QTest>
 
 namespace {
-struct NoWriter : kb::ReportWriter {
-    void WriteAdviceLists() override {}
-    void WriteBeadSection(kb::BeadIndex, bool) override {}
-};
-
 QStringList itemsOf(const QComboBox& box)
 {
     QStringList items;
@@ -31,7 +28,7 @@ class TestSubjectComboBox : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::initialise(); }
+    void initTestCase() { gui::initialise(); }
     void sortedListKeepsAlphabeticalOrder();
     void filledIndexesStartAtTheAlphabeticallyFirstName_data();
     void filledIndexesStartAtTheAlphabeticallyFirstName();
@@ -40,7 +37,7 @@ private slots:
 
 void TestSubjectComboBox::sortedListKeepsAlphabeticalOrder()
 {
-    SubjectComboBox box;
+    gui::SubjectComboBox box;
     box.setSorted(true);
     for (const char* item :
          {"Stomach Disorders", "brain", "Stomach", "Arms", "Brain Disorders", "Arms", "Zeta"})
@@ -65,9 +62,9 @@ void TestSubjectComboBox::filledIndexesStartAtTheAlphabeticallyFirstName()
     QFETCH(bool, bodyParts);
     QFETCH(int, count);
     QFETCH(QString, first);
-    SubjectComboBox box;
+    gui::SubjectComboBox box;
     box.setSorted(true);
-    NoWriter writer;
+    RecordingReportWriter writer;
     kb::BeadSelection current;
     (bodyParts ? kb::BodyPartLookup : kb::AilmentLookup)(false, box, current, writer);
     const QStringList items = itemsOf(box);
@@ -80,8 +77,8 @@ void TestSubjectComboBox::filledIndexesStartAtTheAlphabeticallyFirstName()
 
 void TestSubjectComboBox::unsortedListKeepsAppendOrder()
 {
-    SubjectComboBox box;
-    NoWriter writer;
+    gui::SubjectComboBox box;
+    RecordingReportWriter writer;
     report::BeadTypeLookup(false, box, writer);
     QCOMPARE(box.Text(), QStringLiteral("One Mukhi Rudraksha"));
     QCOMPARE(box.itemText(14), QStringLiteral("Fifteen Mukhi Rudraksha"));

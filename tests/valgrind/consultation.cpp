@@ -3,6 +3,7 @@
 // window is reset; the About window is opened and closed; the main window is closed.
 #include "FakeMessageBoxes.h"
 #include "FakeWebPages.h"
+#include "WidgetTesting.h"
 #include "ui/Look.h"
 #include "ui/frmMain.h"
 
@@ -16,34 +17,21 @@
 
 #include <cstdio>
 
-namespace {
-
-template <typename T>
-T* child(const QObject& root, const char* name)
-{
-    T* found = root.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s", name);
-    return found;
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    ui::initialise();
+    gui::initialise();
 
     FakeMessageBoxes boxes;
     FakeWebPages pages;
     {
-        frmMain window(boxes, pages);
+        gui::frmMain window(boxes, pages);
         window.show();
         QApplication::processEvents();
 
-        auto* name = child<QLineEdit>(window, "txtName");
-        auto* options = child<QComboBox>(window, "cboOptions");
+        auto* name = must<QLineEdit>(window, "txtName");
+        auto* options = must<QComboBox>(window, "cboOptions");
         const struct {
             int mode;
             const char* list;
@@ -55,20 +43,20 @@ int main(int argc, char* argv[])
             QTest::keyClicks(name, QStringLiteral("Ravi"));
             QTest::keyClick(name, Qt::Key_5); // refused, answered by the fake
             options->setCurrentIndex(round.mode);
-            child<QPushButton>(window, "cmdProceed")->click();
-            child<QComboBox>(window, round.list)->setCurrentText(QLatin1String(round.subject));
-            child<QPushButton>(window, "cmdResult")->click();
+            must<QPushButton>(window, "cmdProceed")->click();
+            must<QComboBox>(window, round.list)->setCurrentText(QLatin1String(round.subject));
+            must<QPushButton>(window, "cmdResult")->click();
             QApplication::processEvents();
-            child<QPushButton>(window, "cmdBack_0")->click();
+            must<QPushButton>(window, "cmdBack_0")->click();
         }
-        child<QPushButton>(window, "cmdProceed")->click(); // empty name: its message
+        must<QPushButton>(window, "cmdProceed")->click(); // empty name: its message
 
         QTimer::singleShot(0, [] {
             if (QWidget* about = QApplication::activeModalWidget())
                 about->close();
         });
-        child<QAction>(window, "mnuAbout")->trigger();
-        child<QAction>(window, "mnuOnline")->trigger();
+        must<QAction>(window, "mnuAbout")->trigger();
+        must<QAction>(window, "mnuOnline")->trigger();
         window.close();
         QApplication::processEvents();
     }

@@ -1,4 +1,4 @@
-#include "report/ReportWriter.h"
+#include "report/DocumentReportWriter.h"
 
 #include "kb/BeadTable.h"
 #include "report/BeadPictureHandler.h"
@@ -79,7 +79,7 @@ void DocumentReportWriter::AddPicToRTB(int n)
     const QImage& picture = IMG().Picture(n);
     if (picture.isNull())
         return; // the section goes on without its picture
-    const QUrl address = ImageList::Address(n);
+    const QUrl address = ImageList::address(n);
     m_document->addResource(QTextDocument::ImageResource, address, picture);
     QTextImageFormat format;
     format.setName(address.toString());

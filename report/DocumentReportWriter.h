@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kb/Lookups.h"
+#include "kb/ReportWriter.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
