@@ -1,6 +1,6 @@
 # Warnings and sanitizers for the project's own targets only, never for Qt's headers.
 function(tamberlo_project_target target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wnon-virtual-dtor)
     if(TAMBERLO_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

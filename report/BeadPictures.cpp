@@ -1,5 +1,7 @@
 #include "report/BeadPictures.h"
 
+#include "platform/Logging.h"
+
 namespace report {
 
 namespace {
@@ -37,6 +39,9 @@ const QImage& ImageList::decoded(int position, bool twice)
         // The files carry a .jpg name whatever their format; the reader goes by content.
         m_pictures[twice][i] = QImage(QLatin1String(":/beads/") + fileName(position, twice));
         m_decoded[twice][i] = true;
+        if (m_pictures[twice][i].isNull())
+            qCWarning(lcPictures, "bead picture %ls could not be decoded; its sections go without it",
+                      qUtf16Printable(fileName(position, twice)));
     }
     return m_pictures[twice][i];
 }

@@ -30,9 +30,9 @@ ReportView::ReportView(QWidget* parent)
 
 QMimeData* ReportView::createMimeDataFromSelection() const
 {
-    QMimeData* data = QTextEdit::createMimeDataFromSelection();
-    m_lastCreated = {data, data ? data->text() : QString()};
-    return data;
+    QMimeData* selection = QTextEdit::createMimeDataFromSelection();
+    m_lastCreated = {selection, selection ? selection->text() : QString()};
+    return selection;
 }
 
 void ReportView::clipboardChanged(QClipboard::Mode mode)

@@ -2,6 +2,7 @@
 #include "app/frmReferFriend.h"
 #include "kb/TrimSpaces.h"
 #include "ui/Look.h"
+#include "ui/WebLinks.h"
 
 #include "FakeMessageBoxes.h"
 #include "FakeRandomDraw.h"
@@ -27,10 +28,11 @@ Q_DECLARE_METATYPE(ReferralValues)
 
 namespace {
 
-const QString ReferPage = QStringLiteral("http://www.tamberlo-maker.example.com/refer-a-friend.html");
-const QString programSite = QStringLiteral("http://cv-tamberlo.example.org");
-const QString HomePage = QStringLiteral("http://www.tamberlo-maker.example.com");
-const QString cataloguePage = QStringLiteral("http://www.tamberlo-maker.example.com/programs.html");
+// The pages as the build configures them.
+const QString ReferPage = links::referFriendPage();
+const QString ProgramSite = links::programSite();
+const QString HomePage = links::makerSite();
+const QString CataloguePage = links::cataloguePage();
 const QString TooLong = QStringLiteral("The referral is too long to send. Please shorten your message.");
 
 ReferralValues plainValues()
@@ -53,7 +55,7 @@ QList<QPair<QString, QString>> expectedItems(const ReferralValues& v)
     return {
         {QStringLiteral("taf1"), v.name},        {QStringLiteral("taf2"), v.email},
         {QStringLiteral("taf3"), v.message},     {QStringLiteral("taf4"), v.friendName},
-        {QStringLiteral("taf5"), v.friendEmail}, {QStringLiteral("taf6"), programSite + QLatin1Char('/')}};
+        {QStringLiteral("taf5"), v.friendEmail}, {QStringLiteral("taf6"), ProgramSite + QLatin1Char('/')}};
 }
 
 // The window with its seams, shown and active so that focus moves as it does for the user.
@@ -120,7 +122,9 @@ private slots:
 
 void TestReferFriend::addressOfPlainValues()
 {
-    QCOMPARE(app::referralAddress(plainValues(), ReferPage, programSite),
+    QCOMPARE(app::referralAddress(plainValues(),
+                                  QStringLiteral("http://www.tamberlo-maker.example.com/refer-a-friend.html"),
+                                  QStringLiteral("http://cv-tamberlo.example.org")),
              QStringLiteral("http://www.tamberlo-maker.example.com/refer-a-friend.html"
                             "?taf1=Ravi&taf2=ravi%40example.com&taf3=Try%20this%20program&taf4=Asha"
                             "&taf5=asha%40example.org&taf6=http%3A%2F%2Fcv-tamberlo.example.org%2F"));
@@ -156,7 +160,7 @@ void TestReferFriend::addressKeepsEveryValue_data()
 void TestReferFriend::addressKeepsEveryValue()
 {
     QFETCH(ReferralValues, values);
-    const QString address = app::referralAddress(values, ReferPage, programSite);
+    const QString address = app::referralAddress(values, ReferPage, ProgramSite);
 
     const QUrl url(address, QUrl::StrictMode);
     QVERIFY2(url.isValid(), qPrintable(url.errorString()));
@@ -222,7 +226,7 @@ void TestReferFriend::sendReferralChecksInOrder_data()
     // The longest referral that is sent, and one character more.
     const qsizetype room =
         app::MaxReferralAddressLength -
-        app::referralAddress(with(&ReferralValues::message, ""), ReferPage, programSite).size();
+        app::referralAddress(with(&ReferralValues::message, ""), ReferPage, ProgramSite).size();
     ReferralValues longest = ok;
     longest.message = QString(room, QLatin1Char('m'));
     QTest::newRow("longest referral") << longest << QString();
@@ -286,7 +290,7 @@ void TestReferFriend::windowLooksAsDesigned()
     QCOMPARE(w.get<QPushButton>("cmdClose")->text(), QStringLiteral("E&xit"));
     QVERIFY(!w.get<QLabel>("Picture1")->pixmap().isNull());
     QVERIFY(!w.get<QGroupBox>("Frame6")->title().isEmpty());
-    QVERIFY(w.get<QLabel>("Label3")->text().contains(QStringLiteral("www.tamberlo-maker.example.com")));
+    QVERIFY(w.get<QLabel>("Label3")->text().contains(QUrl(HomePage).host()));
     QVERIFY(w.get<QCheckBox>("Check1")->text().contains(QStringLiteral("forum")));
 
     // Everything the keyboard reaches has a name to announce.
@@ -556,7 +560,7 @@ void TestReferFriend::untouchedMessageGoesWithItsLineBreak()
     QCOMPARE(items.value(0).second, QStringLiteral("Ravi Kumar"));
     QCOMPARE(items.value(2).second, QStringLiteral("Your Message\r\n"));
     QCOMPARE(items.value(3).second, QStringLiteral("Asha & Co"));
-    QCOMPARE(items.value(5).second, programSite + QLatin1Char('/'));
+    QCOMPARE(items.value(5).second, ProgramSite + QLatin1Char('/'));
     QCOMPARE(w.pages.opened.first().adjusted(QUrl::RemoveQuery).toString(), ReferPage);
 
     // The window stays; a second press sends again.
@@ -600,10 +604,10 @@ void TestReferFriend::catalogueLinkOpensCatalogue()
     auto* link = w.get<QLabel>("lblGoToHome");
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(link, Qt::LeftButton);
-    QCOMPARE(w.pages.openedStrings(), QStringList{cataloguePage});
+    QCOMPARE(w.pages.openedStrings(), QStringList{CataloguePage});
     link->setFocus(Qt::TabFocusReason);
     QTest::keyClick(link, Qt::Key_Return);
-    QCOMPARE(w.pages.openedStrings(), (QStringList{cataloguePage, cataloguePage}));
+    QCOMPARE(w.pages.openedStrings(), (QStringList{CataloguePage, CataloguePage}));
 }
 
 void TestReferFriend::closingEmitsUnloadedOnce()

@@ -3,6 +3,7 @@
 #include "app/UpdateReminder.h"
 #include "app/frmReferFriend.h"
 #include "ui/Look.h"
+#include "ui/WebLinks.h"
 #include "ui/frmMain.h"
 
 #include "FakeClock.h"
@@ -129,7 +130,7 @@ void TestShell::reminderAsksBeforeAnyWindow()
     QCOMPARE(f.boxes.shown.size(), 1);
     QVERIFY2(windowsAtPrompt.isEmpty(), "a window existed when the update prompt was shown");
     QCOMPARE(f.pages.openedStrings(),
-             QStringList{QStringLiteral("http://cv-tamberlo.example.org/download-cv-free-tamberlo.html")});
+             QStringList{links::programSite() + QStringLiteral("/download-cv-free-tamberlo.html")});
     QVERIFY(f.shell.mainWindow() && f.shell.mainWindow()->isVisible());
 }
 

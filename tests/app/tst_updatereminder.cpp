@@ -1,5 +1,6 @@
 #include "app/SettingsCodec.h"
 #include "app/UpdateReminder.h"
+#include "ui/WebLinks.h"
 
 #include "FakeClock.h"
 #include "FakeMessageBoxes.h"
@@ -20,7 +21,7 @@ const QString Section = QStringLiteral("Settings");
 const QString StoredKey = EncodeSetting(QStringLiteral("Duration"));
 const QString Prompt =
     QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?");
-const QString DownloadPage = QStringLiteral("http://cv-tamberlo.example.org/download-cv-free-tamberlo.html");
+const QString DownloadPage = links::programSite() + QStringLiteral("/download-cv-free-tamberlo.html");
 
 // The reminder with its seams, today being 15 June 2026.
 struct Fixture {

@@ -4,8 +4,8 @@
 
 class FakeClock final : public platform::Clock {
 public:
-    explicit FakeClock(QDate date = QDate(2026, 6, 15))
-        : date(date)
+    explicit FakeClock(QDate today = QDate(2026, 6, 15))
+        : date(today)
     {}
     QDate today() const override { return date; }
     QDate date;
