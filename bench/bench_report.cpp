@@ -1,5 +1,8 @@
-// Times writing the largest report and filling the subject lists.
-// Run: build/bench/bench_report [-iterations N]   (prints microseconds per operation)
+// Times writing the reports and filling the subject lists, with Qt Test's benchmark loop.
+// Run by hand, in a Release build:
+//   build/bench/bench_report -median 20        (milliseconds per operation, median of 20 runs)
+//   build/bench/bench_report -iterations 2000  (a fixed number of repetitions instead)
+// Name slots to run only those, e.g. `build/bench/bench_report skinReport`.
 
 #include "kb/Lookups.h"
 #include "report/BeadTypeLookup.h"
@@ -7,90 +10,104 @@
 #include "ui/SubjectComboBox.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include <algorithm>
-#include <cstdio>
-#include <functional>
-#include <vector>
+class BenchReport : public QObject {
+    Q_OBJECT
 
-namespace {
+private slots:
+    void skinReport_data();
+    void skinReport();
+    void beadTypeReport();
+    void fillSortedList_data();
+    void fillSortedList();
+    void fillBeadNames();
+};
 
-// Median and best of many runs, in microseconds.
-void measure(const char* what, int iterations, const std::function<void()>& work)
+void BenchReport::skinReport_data()
 {
-    work(); // warm-up: first use decodes the pictures
-    std::vector<double> us;
-    us.reserve(static_cast<std::size_t>(iterations));
-    QElapsedTimer timer;
-    for (int i = 0; i < iterations; ++i) {
-        timer.start();
-        work();
-        us.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
-    }
-    std::sort(us.begin(), us.end());
-    std::printf("%-48s median %8.1f us   best %8.1f us   (%d runs)\n", what, us[us.size() / 2], us.front(),
-                iterations);
+    QTest::addColumn<bool>("inView");
+    QTest::newRow("plain document") << false;
+    // As the window shows it: the view lays the text out when it paints.
+    QTest::newRow("in a QTextEdit") << true;
 }
 
-} // namespace
+// The largest report: "Skin", five sections with their pictures.
+void BenchReport::skinReport()
+{
+    QFETCH(bool, inView);
+    QTextDocument plain;
+    QTextEdit view;
+    view.setReadOnly(true);
+    view.setUndoRedoEnabled(false);
+    view.resize(540, 225);
+    report::DocumentReportWriter writer(inView ? view.document() : &plain);
+    const kb::BeadSelection skin{6, 7, 8, 9, 13};
+    kb::writeSelectionReport(skin, writer); // the first report decodes the pictures
+    QBENCHMARK { kb::writeSelectionReport(skin, writer); }
+}
+
+// "Rudraksh Type": one section.
+void BenchReport::beadTypeReport()
+{
+    QTextDocument doc;
+    report::DocumentReportWriter writer(&doc);
+    gui::SubjectComboBox subjects;
+    subjects.addItem(QStringLiteral("Fifteen Mukhi Rudraksha"));
+    report::BeadTypeLookup(true, subjects, writer);
+    QBENCHMARK { report::BeadTypeLookup(true, subjects, writer); }
+}
+
+void BenchReport::fillSortedList_data()
+{
+    QTest::addColumn<bool>("ailments");
+    QTest::addColumn<int>("count");
+    QTest::newRow("59 ailments") << true << 59;
+    QTest::newRow("41 body parts") << false << 41;
+}
+
+void BenchReport::fillSortedList()
+{
+    QFETCH(bool, ailments);
+    QFETCH(int, count);
+    const auto lookup = ailments ? kb::AilmentLookup : kb::BodyPartLookup;
+    QTextDocument doc;
+    report::DocumentReportWriter writer(&doc);
+    kb::BeadSelection current;
+    gui::SubjectComboBox subjects;
+    subjects.setSorted(true);
+    lookup(false, subjects, current, writer);
+    QBENCHMARK
+    {
+        subjects.clear();
+        lookup(false, subjects, current, writer);
+    }
+    QCOMPARE(subjects.count(), count); // the figure is for the whole list
+}
+
+void BenchReport::fillBeadNames()
+{
+    QTextDocument doc;
+    report::DocumentReportWriter writer(&doc);
+    gui::SubjectComboBox beads;
+    report::BeadTypeLookup(false, beads, writer);
+    QBENCHMARK
+    {
+        beads.clear();
+        report::BeadTypeLookup(false, beads, writer);
+    }
+    QCOMPARE(beads.count(), 15);
+}
 
 int main(int argc, char* argv[])
 {
+    // Nothing is shown; the view still needs a platform.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int iterations = 2000;
-    const QStringList args = app.arguments();
-    if (const auto i = args.indexOf(QStringLiteral("-iterations")); i >= 0 && i + 1 < args.size())
-        iterations = std::max(1, args.at(i + 1).toInt());
-
-    {
-        QTextDocument doc;
-        report::DocumentReportWriter writer(&doc);
-        measure("\"Skin\" report (5 sections), plain document", iterations, [&] {
-            kb::writeSelectionReport({6, 7, 8, 9, 13}, writer);
-        });
-    }
-    {
-        // The same inside a read-only view, as the window shows it (layout is done on paint).
-        QTextEdit view;
-        view.setReadOnly(true);
-        view.setUndoRedoEnabled(false);
-        view.resize(540, 225);
-        report::DocumentReportWriter writer(view.document());
-        measure("\"Skin\" report (5 sections), in a QTextEdit", iterations, [&] {
-            kb::writeSelectionReport({6, 7, 8, 9, 13}, writer);
-        });
-    }
-    {
-        QTextDocument doc;
-        report::DocumentReportWriter writer(&doc);
-        gui::SubjectComboBox subjects;
-        subjects.addItem(QStringLiteral("Fifteen Mukhi Rudraksha"));
-        measure("\"Rudraksh Type\" report (1 section)", iterations,
-                [&] { report::BeadTypeLookup(true, subjects, writer); });
-    }
-    {
-        QTextDocument doc;
-        report::DocumentReportWriter writer(&doc);
-        kb::BeadSelection current;
-        gui::SubjectComboBox subjects;
-        subjects.setSorted(true);
-        measure("fill sorted list with 59 ailments", iterations, [&] {
-            subjects.clear();
-            kb::AilmentLookup(false, subjects, current, writer);
-        });
-        measure("fill sorted list with 41 body parts", iterations, [&] {
-            subjects.clear();
-            kb::BodyPartLookup(false, subjects, current, writer);
-        });
-        gui::SubjectComboBox beads;
-        measure("fill list with 15 bead names", iterations, [&] {
-            beads.clear();
-            report::BeadTypeLookup(false, beads, writer);
-        });
-    }
-    return 0;
+    BenchReport bench;
+    return QTest::qExec(&bench, argc, argv);
 }
+
+#include "bench_report.moc"

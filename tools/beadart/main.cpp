@@ -4,7 +4,6 @@
 // non-zero status.
 
 #include "Artwork.h"
-#include "GifWriter.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -15,15 +14,16 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <gif_lib.h>
+
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
-
-using beadart::encodeGif;
 
 enum class Format { Gif, Jpeg, Png };
 
@@ -82,15 +82,99 @@ void checkGifBytes(const QByteArray& b, const QString& path)
         fail(QStringLiteral("%1: not a GIF89a with a 256-colour global table").arg(path));
 }
 
+[[noreturn]] void gifFail(const char* step, int error)
+{
+    const char* text = GifErrorString(error);
+    fail(QStringLiteral("GIF encoding failed at %1: %2")
+             .arg(QLatin1String(step), text ? QString::fromLatin1(text) : QString::number(error)));
+}
+
+int appendToBytes(GifFileType* gif, const GifByteType* data, int length)
+{
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
+    return length;
+}
+
+// Closes the encoder when a step fails; on success it is closed by hand to see the result.
+struct GifCloser {
+    void operator()(GifFileType* gif) const { EGifCloseFile(gif, nullptr); }
+};
+struct ColorMapFree {
+    void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
+};
+
+// One still GIF89a picture with a 256-entry global colour table from giflib's median cut
+// (which works on the colours cut to 5 bits per channel).
+// `decoded` is the picture as any decoder will see it: every pixel replaced by its palette colour.
+QByteArray encodeGif(const QImage& source, QImage& decoded)
+{
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    const int width = image.width();
+    const int height = image.height();
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<GifByteType> red(count);
+    std::vector<GifByteType> green(count);
+    std::vector<GifByteType> blue(count);
+    std::size_t i = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x, ++i) {
+            red[i] = static_cast<GifByteType>(qRed(line[x]));
+            green[i] = static_cast<GifByteType>(qGreen(line[x]));
+            blue[i] = static_cast<GifByteType>(qBlue(line[x]));
+        }
+    }
+
+    // giflib leaves the entries of empty boxes as they were: start from black so that
+    // every run writes the same bytes.
+    std::vector<GifColorType> colours(256, GifColorType{0, 0, 0});
+    std::vector<GifByteType> indices(count);
+    int used = 256;
+    if (GifQuantizeBuffer(static_cast<unsigned>(width), static_cast<unsigned>(height), &used, red.data(),
+                          green.data(), blue.data(), indices.data(), colours.data()) != GIF_OK)
+        fail(QStringLiteral("GIF colour quantisation failed"));
+
+    // Always the full 256 entries, so every picture has the same header.
+    const std::unique_ptr<ColorMapObject, ColorMapFree> map(GifMakeMapObject(256, colours.data()));
+    if (!map)
+        gifFail("colour table", E_GIF_ERR_NOT_ENOUGH_MEM);
+
+    QByteArray bytes;
+    int error = E_GIF_SUCCEEDED;
+    std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&bytes, appendToBytes, &error));
+    if (!gif)
+        gifFail("open", error);
+    EGifSetGifVersion(gif.get(), true); // before the screen descriptor, which writes the signature
+    if (EGifPutScreenDesc(gif.get(), width, height, 8, 0, map.get()) != GIF_OK)
+        gifFail("screen descriptor", gif->Error);
+    if (EGifPutImageDesc(gif.get(), 0, 0, width, height, false, nullptr) != GIF_OK)
+        gifFail("image descriptor", gif->Error);
+    for (GifByteType* line = indices.data(); line != indices.data() + count; line += width) {
+        if (EGifPutLine(gif.get(), line, width) != GIF_OK)
+            gifFail("image data", gif->Error);
+    }
+    // Frees the encoder whatever the result.
+    if (EGifCloseFile(gif.release(), &error) != GIF_OK)
+        gifFail("close", error);
+
+    decoded = QImage(image.size(), QImage::Format_RGB32);
+    i = 0;
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(decoded.scanLine(y));
+        for (int x = 0; x < width; ++x, ++i) {
+            const GifColorType& c = colours[indices[i]];
+            line[x] = qRgb(c.Red, c.Green, c.Blue);
+        }
+    }
+    return bytes;
+}
+
 QByteArray encode(const QImage& image, Format format, QImage& expected)
 {
     QByteArray bytes;
     switch (format) {
-    case Format::Gif: {
-        beadart::GifEncoding gif = encodeGif(image);
-        expected = gif.decoded;
-        return gif.bytes;
-    }
+    case Format::Gif:
+        return encodeGif(image, expected);
     case Format::Jpeg: {
         QImage rgb = image.convertToFormat(QImage::Format_RGB32);
         rgb.setDotsPerMeterX(3780); // 96 dots per inch
