@@ -37,11 +37,11 @@ bool isOurIniFile(QByteArrayView content)
 
 // QSettings takes a lock file beside the settings while it writes, and waits for ever on one it
 // cannot take over; anything but a small regular file there is moved aside first.
-constexpr qint64 MaxLockFileBytes = 4 * 1024;
+constexpr qint64 MaxLockFileBytes = qint64(4) * 1024;
 
 } // namespace
 
-IniSettingsStore::IniSettingsStore(QString application)
+IniSettingsStore::IniSettingsStore(const QString& application)
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     m_filePath =

@@ -19,14 +19,14 @@ public:
 // <config>/<application>/<application>.ini
 //
 // The file is only read or written while it is ours: absent, or a regular file of at most
-// MaxFileBytes that reads as a settings file (sections and their keys, nothing else). Whatever else stands at its path
-// (a folder, a FIFO, a link to someone else's file, a huge file) is moved aside and the store
-// starts empty; if it cannot be moved, the store reads empty and writes nothing.
+// MaxFileBytes that reads as a settings file (sections and their keys, nothing else). Whatever else stands at
+// its path (a folder, a FIFO, a link to someone else's file, a huge file) is moved aside and the store starts
+// empty; if it cannot be moved, the store reads empty and writes nothing.
 class IniSettingsStore final : public SettingsStore {
 public:
-    static constexpr qint64 MaxFileBytes = 64 * 1024;
+    static constexpr qint64 MaxFileBytes = qint64(64) * 1024;
 
-    explicit IniSettingsStore(QString application);
+    explicit IniSettingsStore(const QString& application);
     // A store kept in an explicit file (tests and tools).
     static IniSettingsStore atPath(const QString& filePath);
 

@@ -56,7 +56,7 @@ void castShadow(QImage& image, const std::vector<QImage>& layers, QPointF offset
                 const int ty = y + dy;
                 if (tx < 0 || ty < 0 || tx >= w || ty >= h)
                     continue;
-                double& a = alpha[static_cast<std::size_t>(ty * w + tx)];
+                double& a = alpha[std::size_t(ty) * std::size_t(w) + std::size_t(tx)];
                 a = std::max(a, qAlpha(line[x]) / 255.0);
             }
         }
@@ -69,9 +69,9 @@ void castShadow(QImage& image, const std::vector<QImage>& layers, QPointF offset
                 for (int k = -r; k <= r; ++k) {
                     const int sx = horizontal ? std::clamp(x + k, 0, w - 1) : x;
                     const int sy = horizontal ? y : std::clamp(y + k, 0, h - 1);
-                    sum += alpha[static_cast<std::size_t>(sy * w + sx)];
+                    sum += alpha[std::size_t(sy) * std::size_t(w) + std::size_t(sx)];
                 }
-                tmp[static_cast<std::size_t>(y * w + x)] = sum / (2 * r + 1);
+                tmp[std::size_t(y) * std::size_t(w) + std::size_t(x)] = sum / (2 * r + 1);
             }
         alpha.swap(tmp);
     };
@@ -82,7 +82,7 @@ void castShadow(QImage& image, const std::vector<QImage>& layers, QPointF offset
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const double k = 1.0 - strength * alpha[static_cast<std::size_t>(y * w + x)];
+            const double k = 1.0 - strength * alpha[std::size_t(y) * std::size_t(w) + std::size_t(x)];
             const QRgb c = line[x];
             line[x] = qRgb(static_cast<int>(qRed(c) * k), static_cast<int>(qGreen(c) * k),
                            static_cast<int>(qBlue(c) * k * 0.97));
