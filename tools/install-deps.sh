@@ -8,7 +8,7 @@ if [[ ${1:-} == --test ]]; then
     packages+=(xvfb xauth xdotool openbox x11-utils weston xwayland qt6-wayland
                dbus dbus-x11 at-spi2-core python3 python3-pyatspi
                desktop-file-utils appstream dpkg-dev lintian file
-               clang libclang-rt-14-dev valgrind libgif-dev)
+               clang libclang-rt-14-dev clang-format clang-tidy valgrind libgif-dev)
 fi
 
 missing=()
