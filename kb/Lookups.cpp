@@ -4,7 +4,7 @@ namespace kb {
 
 namespace {
 
-void IndexLookup(std::span<const IndexRow> index, bool WriteReport, SubjectList& subjects,
+void indexLookup(std::span<const IndexRow> index, bool WriteReport, SubjectList& subjects,
                  BeadSelection& current, ReportWriter& writer)
 {
     if (!WriteReport) {
@@ -30,12 +30,12 @@ void writeSelectionReport(const BeadSelection& selection, ReportWriter& writer)
 
 void BodyPartLookup(bool WriteReport, SubjectList& subjects, BeadSelection& current, ReportWriter& writer)
 {
-    IndexLookup(bodyPartIndex(), WriteReport, subjects, current, writer);
+    indexLookup(bodyPartIndex(), WriteReport, subjects, current, writer);
 }
 
 void AilmentLookup(bool WriteReport, SubjectList& subjects, BeadSelection& current, ReportWriter& writer)
 {
-    IndexLookup(ailmentIndex(), WriteReport, subjects, current, writer);
+    indexLookup(ailmentIndex(), WriteReport, subjects, current, writer);
 }
 
 } // namespace kb
