@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/Language.h"
 #include "app/UpdateReminder.h"
 #include "app/frmReferFriend.h"
 #include "platform/Clock.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QTranslator>
 
 namespace app {
 
@@ -35,7 +37,7 @@ Shell::Start Shell::start(platform::InstanceLock::Result locked)
     // Only a lock held by another copy means "already running"; a lock that cannot be made at
     // all must not keep the user from the program.
     if (locked == platform::InstanceLock::Result::HeldByAnother) {
-        m_seams.boxes.inform(nullptr, QStringLiteral("Application is already running"));
+        m_seams.boxes.inform(nullptr, tr("Application is already running"));
         return Start::Refused;
     }
 
@@ -122,6 +124,9 @@ int run(int argc, char* argv[])
     // The main window closes before the refer-a-friend window shows; the program ends only
     // when that last window closes (EndApplication).
     QApplication::setQuitOnLastWindowClosed(false);
+    // The language before anything is shown, the refusal of a second copy included.
+    QTranslator translator;
+    useLanguage(languageFor(QProcessEnvironment::systemEnvironment()), translator);
     gui::initialise();
     QApplication::setWindowIcon(gui::programIcon());
     // Lets the desktop tie our windows to the installed menu entry and its icon.

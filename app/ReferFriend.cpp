@@ -10,6 +10,16 @@
 
 namespace app {
 
+QString placeholderOf(const ReferralField& field)
+{
+    return QCoreApplication::translate("app::ReferralFields", field.placeholder);
+}
+
+QString missingMessageOf(const ReferralField& field)
+{
+    return QCoreApplication::translate("app::ReferralFields", field.missing);
+}
+
 QString referralAddress(const ReferralValues& values, const QString& referFriendPage,
                         const QString& programSite)
 {
@@ -37,16 +47,15 @@ void modTellAFriend::SendReferral(QWidget* parent)
 {
     for (const ReferralField& field : ReferralFields) {
         const QString value = kb::trimSpaces(values.*field.value);
-        if (value.isEmpty() || value == QLatin1String(field.placeholder)) {
-            m_boxes.critical(parent, QString::fromLatin1(field.missing));
+        if (value.isEmpty() || value == placeholderOf(field)) {
+            m_boxes.critical(parent, missingMessageOf(field));
             return;
         }
     }
 
     const QString address = referralAddress(values, links::referFriendPage(), links::programSite());
     if (address.size() > MaxReferralAddressLength) {
-        m_boxes.critical(parent,
-                         QStringLiteral("The referral is too long to send. Please shorten your message."));
+        m_boxes.critical(parent, tr("The referral is too long to send. Please shorten your message."));
         return;
     }
     links::OpenWebPage(m_pages, address);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -32,15 +33,26 @@ struct ReferralField {
     bool emailAddress; // takes no typed spaces
 };
 
-// The five boxes, in the order their values are checked.
+// The five boxes, in the order their values are checked. The texts are English; placeholderOf()
+// and missingMessageOf() give them in the program's language.
 inline constexpr std::array<ReferralField, 5> ReferralFields = {{
-    {"txtName", "Your Name", "Please Enter Your Name", &ReferralValues::name, false},
-    {"txtEmail", "Your Email Address", "Please Enter Your Email", &ReferralValues::email, true},
-    {"txtMessage", "Your Message", "Please Enter Your Message", &ReferralValues::message, false},
-    {"txtFriendName", "Friend's Name", "Please Enter Your Friend's Name", &ReferralValues::friendName, false},
-    {"txtFriendEmail", "Friend's Email Address", "Please Enter Your Friend's Email",
+    {"txtName", QT_TRANSLATE_NOOP("app::ReferralFields", "Your Name"),
+     QT_TRANSLATE_NOOP("app::ReferralFields", "Please Enter Your Name"), &ReferralValues::name, false},
+    {"txtEmail", QT_TRANSLATE_NOOP("app::ReferralFields", "Your Email Address"),
+     QT_TRANSLATE_NOOP("app::ReferralFields", "Please Enter Your Email"), &ReferralValues::email, true},
+    {"txtMessage", QT_TRANSLATE_NOOP("app::ReferralFields", "Your Message"),
+     QT_TRANSLATE_NOOP("app::ReferralFields", "Please Enter Your Message"), &ReferralValues::message, false},
+    {"txtFriendName", QT_TRANSLATE_NOOP("app::ReferralFields", "Friend's Name"),
+     QT_TRANSLATE_NOOP("app::ReferralFields", "Please Enter Your Friend's Name"), &ReferralValues::friendName,
+     false},
+    {"txtFriendEmail", QT_TRANSLATE_NOOP("app::ReferralFields", "Friend's Email Address"),
+     QT_TRANSLATE_NOOP("app::ReferralFields", "Please Enter Your Friend's Email"),
      &ReferralValues::friendEmail, true},
 }};
+
+// The prompt a box holds and the message when it is missing, in the program's language.
+QString placeholderOf(const ReferralField& field);
+QString missingMessageOf(const ReferralField& field);
 
 // The refer-a-friend page with the six values in its query, keys taf1..taf6 in that order. Every
 // value is percent-encoded on its own, so nothing typed can end a value or forge another key.
@@ -55,6 +67,8 @@ inline constexpr qsizetype MaxReferralAddressLength = 8000;
 
 // The module behind the refer-a-friend window: the five values and the referral they send.
 class modTellAFriend {
+    Q_DECLARE_TR_FUNCTIONS(app::modTellAFriend)
+
 public:
     modTellAFriend(platform::MessageBoxes& boxes, platform::WebPages& pages);
 

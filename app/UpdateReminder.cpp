@@ -6,6 +6,7 @@
 #include "platform/SettingsStore.h"
 #include "ui/WebLinks.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace app {
@@ -62,8 +63,11 @@ void UpdateReminder(platform::SettingsStore& store, const platform::Clock& clock
     if (days >= -QuietDays && days <= QuietDays)
         return;
 
-    const QString prompt = QStringLiteral("There maybe an update to this software available") +
-                           QLatin1Char('\r') + QStringLiteral("Do you want to check for an update?");
+    const QString prompt =
+        QCoreApplication::translate("app::UpdateReminder",
+                                    "There maybe an update to this software available") +
+        QLatin1Char('\r') +
+        QCoreApplication::translate("app::UpdateReminder", "Do you want to check for an update?");
     const auto answer = boxes.show(nullptr, platform::MessageBoxes::Icon::Information, prompt,
                                    platform::MessageBoxes::Buttons::YesNo);
     noteToday(store, clock);

@@ -50,12 +50,12 @@ void setTextOf(QWidget* box, const QString& text)
 QStringList frmReferFriend::appeals()
 {
     return {
-        QStringLiteral("Our free programs can only be made and kept up to date with your support. "
-                       "Please visit our forum regularly."),
-        QStringLiteral("Please visit our forum regularly and take part in its discussions."),
-        QStringLiteral("Our forum is a free discussion forum for everyone who uses our programs. "
-                       "Please pay it a visit."),
-        QStringLiteral("Our forum needs your help: come by, ask, answer and share what you know."),
+        tr("Our free programs can only be made and kept up to date with your support. "
+           "Please visit our forum regularly."),
+        tr("Please visit our forum regularly and take part in its discussions."),
+        tr("Our forum is a free discussion forum for everyone who uses our programs. "
+           "Please pay it a visit."),
+        tr("Our forum needs your help: come by, ask, answer and share what you know."),
     };
 }
 
@@ -76,7 +76,7 @@ frmReferFriend::frmReferFriend(platform::MessageBoxes& boxes, platform::WebPages
     for (const app::ReferralField& field : app::ReferralFields) {
         auto* box = findChild<QWidget*>(QLatin1String(field.box));
         Q_ASSERT_X(box, "frmReferFriend", field.box);
-        const QString placeholder = QString::fromLatin1(field.placeholder);
+        const QString placeholder = app::placeholderOf(field);
         box->setAccessibleName(placeholder);
         if (auto* line = qobject_cast<QLineEdit*>(box))
             line->setPlaceholderText(placeholder);
@@ -88,13 +88,13 @@ frmReferFriend::frmReferFriend(platform::MessageBoxes& boxes, platform::WebPages
     }
 
     const QString host = makerHost();
-    ui->Label3->setText(QStringLiteral("Thank you for using CV Tamberlo. Our team makes more free programs "
-                                       "for your desktop: tools for astrology, gem stones, numerology and "
-                                       "everyday use. Find them all at %1.")
+    ui->Label3->setText(tr("Thank you for using CV Tamberlo. Our team makes more free programs "
+                           "for your desktop: tools for astrology, gem stones, numerology and "
+                           "everyday use. Find them all at %1.")
                             .arg(host));
-    ui->Check1->setText(QStringLiteral("Visit our forum at %1").arg(host));
+    ui->Check1->setText(tr("Visit our forum at %1").arg(host));
     ui->Check1->setAccessibleName(ui->Check1->text());
-    ui->Check1->setAccessibleDescription(QStringLiteral("Link: opens our forum in your browser"));
+    ui->Check1->setAccessibleDescription(tr("Link: opens our forum in your browser"));
 
     ui->Picture1->setPixmap(gui::decorPicture(QStringLiteral("refer-friend.png"), 100, this));
 
@@ -114,19 +114,19 @@ QString frmReferFriend::messageText() const { return textOf(ui->txtMessage); }
 
 void frmReferFriend::gotFocus(const Box& box)
 {
-    if (kb::trimSpaces(textOf(box.widget)) == QLatin1String(box.field->placeholder))
+    if (kb::trimSpaces(textOf(box.widget)) == app::placeholderOf(*box.field))
         setTextOf(box.widget, QString());
 }
 
 void frmReferFriend::lostFocus(const Box& box)
 {
     if (kb::trimSpaces(textOf(box.widget)).isEmpty())
-        setTextOf(box.widget, QString::fromLatin1(box.field->placeholder));
+        setTextOf(box.widget, app::placeholderOf(*box.field));
 }
 
 bool frmReferFriend::refuseSpace(QWidget* box)
 {
-    m_boxes.critical(this, QStringLiteral("Email Address Cannot Contain Space"));
+    m_boxes.critical(this, tr("Email Address Cannot Contain Space"));
     box->setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -167,10 +167,10 @@ void frmReferFriend::cmdSubmit_Click()
         values.*box.field->value = kb::trimSpaces(textOf(box.widget));
 
     if (values.email == values.friendEmail) {
-        m_boxes.critical(this, QStringLiteral("Please Enter Distinct Email Addresses"));
+        m_boxes.critical(this, tr("Please Enter Distinct Email Addresses"));
         return;
     }
-    const QString proper = QStringLiteral("Please Enter Proper Email Address");
+    const QString proper = tr("Please Enter Proper Email Address");
     if (!values.email.contains(QLatin1Char('@')) || !values.friendEmail.contains(QLatin1Char('@'))) {
         m_boxes.critical(this, proper);
         return;

@@ -10,7 +10,9 @@ using BeadIndex = int;
 inline constexpr BeadIndex BeadCount = 15;
 inline constexpr int AdviceListSize = 6; // heading at 0, items at 1 to 5
 
-// Sets every field and every advice list to its constant. Running it again writes the same values.
+// Sets every field and every advice list to its constant, in the program's language (the texts
+// are English; a translation installed in the application takes their place). Running it again
+// writes the same values.
 void BuildBeadTable();
 
 // Field accessors; b is 0..14. Empty until the first BuildBeadTable().

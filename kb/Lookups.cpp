@@ -9,7 +9,7 @@ void indexLookup(std::span<const IndexRow> index, bool WriteReport, SubjectList&
 {
     if (!WriteReport) {
         for (const IndexRow& row : index)
-            subjects.AddItem(QLatin1String(row.name));
+            subjects.AddItem(subjectName(row));
         subjects.SetListIndex(0);
         return;
     }

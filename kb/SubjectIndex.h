@@ -24,7 +24,11 @@ struct IndexRow {
 std::span<const IndexRow> bodyPartIndex();
 std::span<const IndexRow> ailmentIndex();
 
-// The beads of the first row whose name equals subject exactly (case counts, nothing is trimmed).
+// A row's name as the lists show it: in the program's language.
+QString subjectName(const IndexRow& row);
+
+// The beads of the first row whose name, as the lists show it, equals subject exactly (case
+// counts, nothing is trimmed). In English that is the name as the index spells it.
 std::optional<BeadSelection> matchSubject(std::span<const IndexRow> index, const QString& subject);
 
 } // namespace kb

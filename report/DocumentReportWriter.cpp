@@ -27,9 +27,9 @@ void DocumentReportWriter::insert(const QString& text) { m_cursor.insertText(tex
 
 void DocumentReportWriter::insertBold(const QString& text) { m_cursor.insertText(text, m_bold); }
 
-void DocumentReportWriter::insertHeaded(const char* heading, const QString& value)
+void DocumentReportWriter::insertHeaded(const QString& heading, const QString& value)
 {
-    insertBold(QLatin1String(heading) + LineBreak);
+    insertBold(heading + LineBreak);
     insert(value + LineBreak + LineBreak);
 }
 
@@ -56,20 +56,20 @@ void DocumentReportWriter::WriteBeadSection(kb::BeadIndex b, bool trailingBreaks
 {
     m_cursor.beginEditBlock();
     insert(LineBreak + LineBreak);
-    insertBold(QStringLiteral("Rudraksh Name\n"));
+    insertBold(tr("Rudraksh Name") + LineBreak);
     insertBold(kb::BeadName(b) + LineBreak + LineBreak);
     AddPicToRTB(b + 1);
-    insertBold(QStringLiteral("\nInterpretation\n"));
+    insertBold(LineBreak + tr("Interpretation") + LineBreak);
     insert(kb::Interpretation(b) + LineBreak + LineBreak);
-    insertHeaded("Ruling Planet", kb::RulingPlanet(b));
-    insertHeaded("Ruling Planet Interpretation", kb::RulingPlanetInterpretation(b));
-    insertHeaded("Symbol Of", kb::SymbolOf(b));
-    insertHeaded("Body Parts", kb::BodyParts(b));
-    insertHeaded("Ailments", kb::Ailments(b));
-    insertHeaded("Mantras", kb::Mantras(b));
-    insertHeaded("Day To Wear", kb::DayToWear(b));
-    insertHeaded("Rituals To Wear", kb::RitualsToWear(b));
-    insertBold(QStringLiteral("Number\n"));
+    insertHeaded(tr("Ruling Planet"), kb::RulingPlanet(b));
+    insertHeaded(tr("Ruling Planet Interpretation"), kb::RulingPlanetInterpretation(b));
+    insertHeaded(tr("Symbol Of"), kb::SymbolOf(b));
+    insertHeaded(tr("Body Parts"), kb::BodyParts(b));
+    insertHeaded(tr("Ailments"), kb::Ailments(b));
+    insertHeaded(tr("Mantras"), kb::Mantras(b));
+    insertHeaded(tr("Day To Wear"), kb::DayToWear(b));
+    insertHeaded(tr("Rituals To Wear"), kb::RitualsToWear(b));
+    insertBold(tr("Number") + LineBreak);
     insert(trailingBreaks ? kb::Number(b) + LineBreak + LineBreak : kb::Number(b));
     m_cursor.endEditBlock();
 }

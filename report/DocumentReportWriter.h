@@ -2,6 +2,7 @@
 
 #include "kb/ReportWriter.h"
 
+#include <QCoreApplication>
 #include <QTextCharFormat>
 #include <QTextCursor>
 
@@ -12,6 +13,8 @@ namespace report {
 // Writes the report into a rich-text document. A line break of the report is a paragraph break
 // of the document; the only formatting switched is bold.
 class DocumentReportWriter final : public kb::ReportWriter {
+    Q_DECLARE_TR_FUNCTIONS(report::DocumentReportWriter)
+
 public:
     explicit DocumentReportWriter(QTextDocument* document);
 
@@ -25,7 +28,7 @@ public:
 private:
     void insert(const QString& text);
     void insertBold(const QString& text);
-    void insertHeaded(const char* heading, const QString& value);
+    void insertHeaded(const QString& heading, const QString& value);
 
     QTextDocument* m_document;
     QTextCursor m_cursor;

@@ -34,7 +34,7 @@ frmAbout::frmAbout(platform::WebPages& pages, QWidget* parent)
     setWindowIcon(gui::programIcon());
     ui->picIcon->setPixmap(gui::programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
 
-    ui->lblHomePage->setText(QStringLiteral("Click here to visit ") + links::makerSite());
+    ui->lblHomePage->setText(tr("Click here to visit %1").arg(links::makerSite()));
     ui->Label2->adjustSize();
     placeLinkLabel(ui->lblHomePage);
     placeLinkLabel(ui->lblCobrand);

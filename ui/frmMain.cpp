@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenuBar>
 #include <QUrl>
 #include <optional>
@@ -98,11 +99,12 @@ frmMain::frmMain(platform::MessageBoxes& boxes, platform::WebPages& pages, QWidg
     m_writer = std::make_unique<report::DocumentReportWriter>(ui->RTB->document());
 
     applyFonts();
+    if (QLocale().language() == QLocale::Hindi)
+        makeRoomForDevanagari();
     setWindowIcon(gui::programIcon());
     ui->Picture1->setPixmap(gui::decorPicture(QStringLiteral("name-panel.png"), 100, this));
-    ui->Label14->setText(
-        QStringLiteral("Join the most popular online discussion forum on Rudraksha beads at %1")
-            .arg(QUrl(links::makerSite()).host()));
+    ui->Label14->setText(tr("Join the most popular online discussion forum on Rudraksha beads at %1")
+                             .arg(QUrl(links::makerSite()).host()));
 
     // Fixed single border: minimise, no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -195,11 +197,25 @@ void frmMain::applyFonts()
     }
 }
 
+// Devanagari stands taller than the Latin text the places were made for, and the Back button's
+// caption is wider: those few controls get a little more room, where there is room to spare.
+void frmMain::makeRoomForDevanagari()
+{
+    const std::pair<QWidget*, QRect> places[] = {
+        {ui->Label14, {99, 1, 354, 31}},  // two lines, one pixel higher up
+        {Label1[0], {319, 127, 208, 16}}, // "Start My Tamberlo Now"
+        {Label1[1], {12, 167, 180, 16}},  // "Choose one of the following"
+        {cmdBack[1], {8, 253, 90, 25}},   // "&Back"
+    };
+    for (const auto& [control, place] : places)
+        control->setGeometry(place);
+}
+
 void frmMain::Form_Load()
 {
-    ui->cboOptions->addItem(QStringLiteral("Rudraksh Type"));
-    ui->cboOptions->addItem(QStringLiteral("Body Part"));
-    ui->cboOptions->addItem(QStringLiteral("Ailment"));
+    ui->cboOptions->addItem(tr("Rudraksh Type"));
+    ui->cboOptions->addItem(tr("Body Part"));
+    ui->cboOptions->addItem(tr("Ailment"));
     ui->cboOptions->setCurrentIndex(RudrakshType);
 
     kb::BuildBeadTable();
@@ -221,14 +237,21 @@ void frmMain::Form_Load()
 bool frmMain::isNameCharacter(int KeyAscii)
 {
     const bool letter = (KeyAscii >= 65 && KeyAscii <= 90) || (KeyAscii >= 97 && KeyAscii <= 122);
-    return letter || KeyAscii == 8;
+    if (letter || KeyAscii == 8)
+        return true;
+    // In Hindi a name is written in Devanagari too: its letters, with the vowel signs, the virama
+    // and the other marks that make them up (not its digits or its danda).
+    if (QLocale().language() != QLocale::Hindi || KeyAscii < 0 || KeyAscii > 0xFFFF)
+        return false;
+    const QChar character(static_cast<char16_t>(KeyAscii));
+    return character.script() == QChar::Script_Devanagari && (character.isLetter() || character.isMark());
 }
 
 void frmMain::txtName_KeyPress(int& KeyAscii)
 {
     if (isNameCharacter(KeyAscii))
         return;
-    m_boxes.critical(this, QStringLiteral("First Name Can Accept Text Only"));
+    m_boxes.critical(this, tr("First Name Can Accept Text Only"));
     KeyAscii = 0;
     ui->txtName->setFocus();
 }
@@ -256,7 +279,7 @@ void frmMain::filterComposedName(QInputMethodEvent& event)
 bool frmMain::ValidateName()
 {
     if (kb::trimSpaces(ui->txtName->text()).isEmpty()) {
-        m_boxes.critical(this, QStringLiteral("Please Enter Name"));
+        m_boxes.critical(this, tr("Please Enter Name"));
         ui->txtName->setFocus();
         return false;
     }

@@ -81,6 +81,7 @@ private:
     const SearchMode& searchMode() const;
 
     void applyFonts();
+    void makeRoomForDevanagari();
     void bringToFront(Panel panel);
     void bringSubjectsToFront(int list);
 

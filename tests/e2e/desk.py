@@ -33,6 +33,24 @@ ForegroundNormal=239,240,241
 
 pyatspi = None  # imported once the session bus is there: it connects on import
 
+# The program's texts in the language the scenario runs in: English, or Hindi from the catalogue.
+LANGUAGE = os.environ.get("E2E_LANGUAGE", "en")
+_catalogue = {}
+if LANGUAGE == "hi":
+    import xml.etree.ElementTree as ElementTree
+    for _message in ElementTree.parse(os.environ["E2E_CATALOGUE"]).getroot().iter("message"):
+        _catalogue.setdefault(_message.find("source").text, _message.find("translation").text)
+
+
+def T(english):
+    """A text of the program as the user sees it in the scenario's language."""
+    return _catalogue.get(english, english) if LANGUAGE == "hi" else english
+
+
+def plain(caption):
+    """A caption as screen readers announce it: the access key's "&" left out."""
+    return caption.replace("&", "")
+
 results = {"passed": 0, "failed": 0}
 
 
@@ -143,7 +161,9 @@ def keys(*names):
 
 
 def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+    # xdotool reads the text through the C library's locale, which may not know the program's.
+    utf8 = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True, env=utf8)
 
 
 def focus_window(title, pid=None):

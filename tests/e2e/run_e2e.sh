@@ -2,7 +2,7 @@
 # Runs the end-to-end test of the real program: e2e.py starts its own X display, session bus and
 # accessibility bus; this script gives it a private home and a stand-in xdg-open that records
 # the addresses it is handed.
-#   run_e2e.sh <path to cv-tamberlo> [bare|openbox|dark|wayland]
+#   run_e2e.sh <path to cv-tamberlo> [bare|openbox|dark|wayland|hindi]
 set -euo pipefail
 program=$(readlink -f "$1")
 setup=${2:-bare}
@@ -40,10 +40,17 @@ export E2E_PROGRAM=$program E2E_OPENED=$work/opened.txt E2E_CONFIG=$work/config 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 unset QT_QPA_PLATFORM SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+locale=()
+if [[ $setup == hindi ]]; then
+    # The program reads its language from these; the C library need not know the locale (set
+    # through env, so that this shell does not try to switch to it).
+    locale=(LANG=hi_IN.UTF-8 LC_ALL=hi_IN.UTF-8 LANGUAGE=hi)
+    export E2E_LANGUAGE=hi E2E_CATALOGUE=$here/../../translations/cv-tamberlo_hi.ts
+fi
 # In a sanitizer build, LeakSanitizer's own tracer crashes at exit while the accessibility bridge's
 # D-Bus threads run; leaks are checked by every other test, so here only memory errors are.
 if [[ -n ${ASAN_OPTIONS:-} ]]; then export ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0; fi
 
 scenario=e2e.py
 [[ $setup == wayland ]] && scenario=wayland.py
-exec /usr/bin/python3 "$here/$scenario"
+exec env "${locale[@]}" /usr/bin/python3 "$here/$scenario"

@@ -62,6 +62,9 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop
 [ "$(desktop_key "$desktop" Name)" = "CV Tamberlo" ] || fail "desktop entry Name is not 'CV Tamberlo'"
 [ -n "$(desktop_key "$desktop" Comment)" ] || fail "desktop entry has no Comment"
 [ -n "$(desktop_key "$desktop" Categories)" ] || fail "desktop entry has no Categories"
+# In Hindi too: the name stays, the rest is translated.
+[ "$(desktop_key "$desktop" 'Name\[hi\]')" = "CV Tamberlo" ] || fail "desktop entry has no Name[hi]"
+grep -q '^Comment\[hi\]=.*रुद्राक्ष' "$desktop" || fail "desktop entry has no Hindi Comment"
 exec_line=$(desktop_key "$desktop" Exec)
 [ -x "$prefix/bin/${exec_line%% *}" ] || fail "desktop entry runs '$exec_line', which is not in bin/"
 icon=$(desktop_key "$desktop" Icon)
@@ -84,6 +87,8 @@ else
     grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "metainfo does not launch $app_id.desktop"
+    grep -q '<summary xml:lang="hi">.*रुद्राक्ष' "$metainfo" || fail "metainfo has no Hindi summary"
+    grep -q '<name xml:lang="hi">CV Tamberlo</name>' "$metainfo" || fail "metainfo has no Hindi name"
     grep -q '<project_license>' "$metainfo" || fail "metainfo has no project licence"
     grep -q '<content_rating' "$metainfo" || fail "metainfo has no content rating"
     # The newest release listed comes first; it must be the version being built.
@@ -131,6 +136,10 @@ echo "Depends: $depends"
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     # A versioned dependency, as dpkg-shlibdeps writes it: "libqt6core6 (>= 6.4.0)".
     grep -Eq "(^|, )${lib//+/\\+} \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks a versioned $lib"
+done
+# The fonts: Latin where Verdana is missing, and Devanagari for Hindi.
+for font in fonts-dejavu-core fonts-noto-core; do
+    grep -Eq "(^|, )$font(,|$| )" <<<"$depends" || fail "Depends lacks $font"
 done
 
 # Every path under /usr, owned by root, with the standard modes: 0755 for the directories and
