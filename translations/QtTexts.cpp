@@ -27,3 +27,13 @@ QT_TRANSLATE_NOOP("QWidgetTextControl", "Copy &Link Location")
 QT_TRANSLATE_NOOP("QWidgetTextControl", "&Paste")
 QT_TRANSLATE_NOOP("QWidgetTextControl", "Delete")
 QT_TRANSLATE_NOOP("QWidgetTextControl", "Select All")
+
+// What screen readers say of the actions of controls.
+QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Press")
+QT_TRANSLATE_NOOP("QAccessibleActionInterface", "SetFocus")
+QT_TRANSLATE_NOOP("QAccessibleActionInterface", "ShowMenu")
+QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Toggle")
+QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Triggers the action")
+QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Sets the focus")
+QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Shows the menu")
+QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Toggles the state")

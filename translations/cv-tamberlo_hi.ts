@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN" sourcelanguage="en_US">
 <context>
+    <name>QAccessibleActionInterface</name>
+    <message>
+        <source>Press</source>
+        <translation>दबाएँ</translation>
+    </message>
+    <message>
+        <source>SetFocus</source>
+        <translation>फ़ोकस करें</translation>
+    </message>
+    <message>
+        <source>ShowMenu</source>
+        <translation>मेनू दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Triggers the action</source>
+        <translation>क्रिया चलाता है</translation>
+    </message>
+    <message>
+        <source>Sets the focus</source>
+        <translation>फ़ोकस देता है</translation>
+    </message>
+    <message>
+        <source>Shows the menu</source>
+        <translation>मेनू दिखाता है</translation>
+    </message>
+    <message>
+        <source>Toggles the state</source>
+        <translation>स्थिति बदलता है</translation>
+    </message>
+</context>
+<context>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;OK</source>
