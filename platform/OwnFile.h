@@ -20,7 +20,6 @@ enum class OwnFile {
 // never stalls the program); their content must satisfy isOurs. Anything else is renamed to
 // "<path>.not-ours" (".not-ours.2", ".not-ours.3", ... when earlier ones are there), never written
 // into and never deleted; a symbolic link is moved itself, its target is left as it is.
-OwnFile claimOwnFile(const QString& path, qint64 maxBytes,
-                     const std::function<bool(QByteArrayView)>& isOurs);
+OwnFile claimOwnFile(const QString& path, qint64 maxBytes, const std::function<bool(QByteArrayView)>& isOurs);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 // mixes the two languages, every text fits its place, the lookups still find what was chosen,
 // and a name may be written in Devanagari.
 #include "app/Language.h"
+#include "app/UpdateReminder.h"
 #include "app/frmReferFriend.h"
 #include "kb/BeadTable.h"
 #include "kb/Lookups.h"
@@ -231,6 +232,7 @@ private slots:
     void everySubjectFindsItsBeads();
     void nameMayBeWrittenInDevanagari_data();
     void nameMayBeWrittenInDevanagari();
+    void reminderDateDoesNotDependOnTheLanguage();
 
 private:
     QTranslator m_translator;
@@ -506,6 +508,14 @@ void TestHindi::nameMayBeWrittenInDevanagari()
     QApplication::sendEvent(name, &composed);
     QCOMPARE(name->text(), entered);
     QCOMPARE(main.boxes.shown.isEmpty(), !refused);
+}
+
+void TestHindi::reminderDateDoesNotDependOnTheLanguage()
+{
+    // Written and read back in one form whatever the language: a Hindi start reads an English one.
+    QCOMPARE(QLocale().language(), QLocale::Hindi);
+    QCOMPARE(app::reminderDateText(QDate(2026, 12, 1)), QStringLiteral("12/1/2026"));
+    QCOMPARE(app::readReminderDate(QStringLiteral("12/1/2026")), std::optional<QDate>(QDate(2026, 12, 1)));
 }
 
 QTEST_MAIN(TestHindi)

@@ -92,8 +92,9 @@ public:
         env.insert(QStringLiteral("PATH"),
                    path("bin") + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         // The display counts as there once a client can talk to it.
-        if (!waitFor([&] { return run(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}) == 0; },
-                     20'000)) {
+        if (!waitFor(
+                [&] { return run(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}) == 0; },
+                20'000)) {
             *error = QStringLiteral("the display %1 does not answer").arg(display);
             return false;
         }
@@ -464,12 +465,10 @@ void TestProcess::whateverStandsInItsPathsTheProgramStarts_data()
     QTest::newRow("settings file linked to the user's notes")
         << Hazard{[=](Desk& d) { return QFile::link(d.path("outside/notes.txt"), settings(d)); }}
         << with("cv-tamberlo.ini.not-ours link");
-    QTest::newRow("settings file of 3 GB")
-        << Hazard{[=](Desk& d) {
-               QFile file(settings(d));
-               return file.open(QIODevice::WriteOnly) && file.resize(qint64(3) << 30);
-           }}
-        << with("cv-tamberlo.ini.not-ours file");
+    QTest::newRow("settings file of 3 GB") << Hazard{[=](Desk& d) {
+        QFile file(settings(d));
+        return file.open(QIODevice::WriteOnly) && file.resize(qint64(3) << 30);
+    }} << with("cv-tamberlo.ini.not-ours file");
     QTest::newRow("settings file linked to /dev/urandom")
         << Hazard{[=](Desk& d) { return QFile::link(QStringLiteral("/dev/urandom"), settings(d)); }}
         << with("cv-tamberlo.ini.not-ours link");
@@ -501,7 +500,8 @@ void TestProcess::whateverStandsInItsPathsTheProgramStarts_data()
                       d.env.insert(QStringLiteral("TMPDIR"), tmp);
                       const QString taken = tmp + QStringLiteral("/runtime-") + d.userName();
                       return QDir().mkpath(taken) && ::chown(QFile::encodeName(taken), 65534, 65534) == 0 &&
-                             (d.foreignLock = foreignLockedFile(tmp + QStringLiteral("/cv-tamberlo.lock"))) >= 0;
+                             (d.foreignLock = foreignLockedFile(tmp + QStringLiteral("/cv-tamberlo.lock"))) >=
+                                 0;
                   },
                   true}
         << QStringList{settingsFile};

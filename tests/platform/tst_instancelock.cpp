@@ -73,7 +73,8 @@ void TestInstanceLock::lockFileIsPrivate()
     ::umask(umaskBefore);
     QCOMPARE(result, Result::Acquired);
     struct stat file;
-    QCOMPARE(::lstat(QFile::encodeName(dir.filePath(QStringLiteral("cv-tamberlo.lock"))).constData(), &file), 0);
+    QCOMPARE(::lstat(QFile::encodeName(dir.filePath(QStringLiteral("cv-tamberlo.lock"))).constData(), &file),
+             0);
     QVERIFY(S_ISREG(file.st_mode));
     QCOMPARE(file.st_mode & 0777, mode_t(0600));
     QCOMPARE(file.st_uid, ::geteuid());
@@ -84,19 +85,20 @@ void TestInstanceLock::obstaclesNeverKeepTheUserOut_data()
     QTest::addColumn<Setup>("setup");
 
     QTest::newRow("folder") << Setup([](const QString& path) { QVERIFY(QDir().mkpath(path)); });
-    QTest::newRow("dangling link") << Setup([](const QString& path) {
-        QVERIFY(QFile::link(path + QStringLiteral(".gone"), path));
-    });
+    QTest::newRow("dangling link") << Setup(
+        [](const QString& path) { QVERIFY(QFile::link(path + QStringLiteral(".gone"), path)); });
     QTest::newRow("link to a file of ours") << Setup([](const QString& path) {
         QFile target(path + QStringLiteral(".target"));
         QVERIFY(target.open(QIODevice::WriteOnly));
         QVERIFY(QFile::link(target.fileName(), path));
     });
-    QTest::newRow("FIFO") << Setup([](const QString& path) { QCOMPARE(::mkfifo(QFile::encodeName(path), 0600), 0); });
+    QTest::newRow("FIFO") << Setup(
+        [](const QString& path) { QCOMPARE(::mkfifo(QFile::encodeName(path), 0600), 0); });
     QTest::newRow("another user's locked file") << Setup([](const QString& path) {
         foreignLockedFile(path); // held until the test program ends
     });
-    QTest::newRow("no such folder") << Setup([](const QString& path) { QVERIFY(QDir(path).removeRecursively()); });
+    QTest::newRow("no such folder") << Setup(
+        [](const QString& path) { QVERIFY(QDir(path).removeRecursively()); });
 }
 
 void TestInstanceLock::obstaclesNeverKeepTheUserOut()

@@ -26,7 +26,10 @@ struct Paths {
     QTemporaryDir root;
     QString folder() const { return root.filePath(QStringLiteral("config/cv-tamberlo")); }
     QString file() const { return folder() + QStringLiteral("/cv-tamberlo.ini"); }
-    QString outside(const char* name) const { return root.filePath(QStringLiteral("outside/")) + QLatin1String(name); }
+    QString outside(const char* name) const
+    {
+        return root.filePath(QStringLiteral("outside/")) + QLatin1String(name);
+    }
 
     Paths()
     {
@@ -59,7 +62,8 @@ QStringList outsideFiles(const Paths& paths)
         QFile file(it.next());
         file.open(QIODevice::ReadOnly);
         out << it.fileName() + QLatin1Char(' ') +
-                   QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+                   QString::fromLatin1(
+                       QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
     }
     out.sort();
     return out;
@@ -70,9 +74,13 @@ QStringList folderEntries(const Paths& paths)
 {
     QStringList out;
     for (const QFileInfo& entry :
-         QDir(paths.folder()).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                                            QDir::Name)) {
-        const char* kind = entry.isSymLink() ? "link" : entry.isDir() ? "folder" : entry.isFile() ? "file" : "other";
+         QDir(paths.folder())
+             .entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDir::Name)) {
+        const char* kind = entry.isSymLink() ? "link"
+                           : entry.isDir()   ? "folder"
+                           : entry.isFile()  ? "file"
+                                             : "other";
         out << entry.fileName() + QLatin1Char(' ') + QLatin1String(kind);
     }
     return out;
@@ -97,36 +105,38 @@ private slots:
 void TestSettingsStore::whatStandsAtThePath_data()
 {
     QTest::addColumn<Setup>("setup");
-    QTest::addColumn<QString>("readBefore");   // what the store reads at the start
+    QTest::addColumn<QString>("readBefore");    // what the store reads at the start
     QTest::addColumn<QStringList>("afterward"); // the configuration folder after a write
 
     const QStringList fresh = {QStringLiteral("cv-tamberlo.ini file")};
-    auto freshAnd = [](const char* aside) { return QStringList{QStringLiteral("cv-tamberlo.ini file"), QLatin1String(aside)}; };
+    auto freshAnd = [](const char* aside) {
+        return QStringList{QStringLiteral("cv-tamberlo.ini file"), QLatin1String(aside)};
+    };
 
     QTest::newRow("nothing") << Setup([](const Paths&) {}) << QString() << fresh;
     QTest::newRow("our file") << Setup([](const Paths& p) { writeOurs(p.file()); }) << Value << fresh;
-    QTest::newRow("empty file") << Setup([](const Paths& p) { writeFile(p.file(), {}); }) << QString() << fresh;
-    QTest::newRow("garbage") << Setup([](const Paths& p) { writeFile(p.file(), QByteArray("\x01\xff\xfe garbage", 11)); })
-                             << QString() << freshAnd("cv-tamberlo.ini.not-ours file");
+    QTest::newRow("empty file") << Setup([](const Paths& p) { writeFile(p.file(), {}); }) << QString()
+                                << fresh;
+    QTest::newRow("garbage") << Setup([](const Paths& p) {
+        writeFile(p.file(), QByteArray("\x01\xff\xfe garbage", 11));
+    }) << QString() << freshAnd("cv-tamberlo.ini.not-ours file");
     QTest::newRow("notes") << Setup([](const Paths& p) { writeFile(p.file(), Notes); }) << QString()
                            << freshAnd("cv-tamberlo.ini.not-ours file");
     QTest::newRow("a key before any section")
         << Setup([](const Paths& p) { writeFile(p.file(), "x=1\n[Settings]\n"); }) << QString()
         << freshAnd("cv-tamberlo.ini.not-ours file");
-    QTest::newRow("over the size limit")
-        << Setup([](const Paths& p) {
-               writeFile(p.file(), "[Settings]\n" + QByteArray(platform::IniSettingsStore::MaxFileBytes, 'k') + "=1\n");
-           })
-        << QString() << freshAnd("cv-tamberlo.ini.not-ours file");
-    QTest::newRow("huge sparse file")
-        << Setup([](const Paths& p) {
-               QFile file(p.file());
-               QVERIFY(file.open(QIODevice::WriteOnly));
-               QVERIFY(file.resize(qint64(3) << 30)); // 3 GiB, none of it on the disk
-           })
-        << QString() << freshAnd("cv-tamberlo.ini.not-ours file");
-    QTest::newRow("FIFO") << Setup([](const Paths& p) { QCOMPARE(::mkfifo(QFile::encodeName(p.file()), 0600), 0); })
-                          << QString() << freshAnd("cv-tamberlo.ini.not-ours other");
+    QTest::newRow("over the size limit") << Setup([](const Paths& p) {
+        writeFile(p.file(),
+                  "[Settings]\n" + QByteArray(platform::IniSettingsStore::MaxFileBytes, 'k') + "=1\n");
+    }) << QString() << freshAnd("cv-tamberlo.ini.not-ours file");
+    QTest::newRow("huge sparse file") << Setup([](const Paths& p) {
+        QFile file(p.file());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(3) << 30)); // 3 GiB, none of it on the disk
+    }) << QString() << freshAnd("cv-tamberlo.ini.not-ours file");
+    QTest::newRow("FIFO") << Setup([](const Paths& p) {
+        QCOMPARE(::mkfifo(QFile::encodeName(p.file()), 0600), 0);
+    }) << QString() << freshAnd("cv-tamberlo.ini.not-ours other");
     QTest::newRow("folder") << Setup([](const Paths& p) {
         QDir().mkpath(p.file());
         writeFile(p.file() + QStringLiteral("/inside.txt"), Notes);
@@ -135,8 +145,9 @@ void TestSettingsStore::whatStandsAtThePath_data()
         writeFile(p.outside("notes.txt"), Notes);
         link(p.outside("notes.txt"), p.file());
     }) << QString() << freshAnd("cv-tamberlo.ini.not-ours link");
-    QTest::newRow("link to a device") << Setup([](const Paths& p) { link(QStringLiteral("/dev/zero"), p.file()); })
-                                      << QString() << freshAnd("cv-tamberlo.ini.not-ours link");
+    QTest::newRow("link to a device")
+        << Setup([](const Paths& p) { link(QStringLiteral("/dev/zero"), p.file()); }) << QString()
+        << freshAnd("cv-tamberlo.ini.not-ours link");
     QTest::newRow("dangling link") << Setup([](const Paths& p) { link(p.outside("missing.ini"), p.file()); })
                                    << QString() << freshAnd("cv-tamberlo.ini.not-ours link");
     // A dotfile manager's link to the user's own copy of our settings keeps working.
@@ -144,17 +155,21 @@ void TestSettingsStore::whatStandsAtThePath_data()
         writeOurs(p.outside("cv-tamberlo.ini"));
         link(p.outside("cv-tamberlo.ini"), p.file());
     }) << Value << QStringList{QStringLiteral("cv-tamberlo.ini link")};
-    QTest::newRow("earlier files set aside are kept") << Setup([](const Paths& p) {
-        writeFile(p.file() + QStringLiteral(".not-ours"), "first");
-        writeFile(p.file() + QStringLiteral(".not-ours.2"), "second");
-        writeFile(p.file(), Notes);
-    }) << QString()
-       << QStringList{QStringLiteral("cv-tamberlo.ini file"), QStringLiteral("cv-tamberlo.ini.not-ours file"),
-                      QStringLiteral("cv-tamberlo.ini.not-ours.2 file"), QStringLiteral("cv-tamberlo.ini.not-ours.3 file")};
+    QTest::newRow("earlier files set aside are kept")
+        << Setup([](const Paths& p) {
+               writeFile(p.file() + QStringLiteral(".not-ours"), "first");
+               writeFile(p.file() + QStringLiteral(".not-ours.2"), "second");
+               writeFile(p.file(), Notes);
+           })
+        << QString()
+        << QStringList{QStringLiteral("cv-tamberlo.ini file"),
+                       QStringLiteral("cv-tamberlo.ini.not-ours file"),
+                       QStringLiteral("cv-tamberlo.ini.not-ours.2 file"),
+                       QStringLiteral("cv-tamberlo.ini.not-ours.3 file")};
     // QSettings locks beside the file while it writes, and would wait for ever on these.
-    QTest::newRow("folder at the write lock") << Setup([](const Paths& p) {
-        QDir().mkpath(p.file() + QStringLiteral(".lock"));
-    }) << QString() << freshAnd("cv-tamberlo.ini.lock.not-ours folder");
+    QTest::newRow("folder at the write lock")
+        << Setup([](const Paths& p) { QDir().mkpath(p.file() + QStringLiteral(".lock")); }) << QString()
+        << freshAnd("cv-tamberlo.ini.lock.not-ours folder");
     QTest::newRow("FIFO at the write lock") << Setup([](const Paths& p) {
         QCOMPARE(::mkfifo(QFile::encodeName(p.file() + QStringLiteral(".lock")), 0600), 0);
     }) << QString() << freshAnd("cv-tamberlo.ini.lock.not-ours other");
@@ -212,7 +227,8 @@ void TestSettingsStore::foreignFileInAFolderThatCannotChangeIsLeftAlone()
     auto store = platform::IniSettingsStore::atPath(paths.file());
     QCOMPARE(store.read(Section, Key), QString());
     QVERIFY(!store.write(Section, Key, QStringLiteral("new")));
-    QFile::setPermissions(paths.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(paths.folder(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile file(paths.file());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), Notes);

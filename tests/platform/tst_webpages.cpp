@@ -67,7 +67,8 @@ void TestWebPages::failedLaunchDoesNotPrintWhatWasTyped()
     QVERIFY(!opened);
     QVERIFY(!messages.isEmpty());
     const QString said = messages.join(QLatin1Char('\n'));
-    QVERIFY2(!said.contains(QLatin1String("Ravi")) && !said.contains(QLatin1String("ravi")), qPrintable(said));
+    QVERIFY2(!said.contains(QLatin1String("Ravi")) && !said.contains(QLatin1String("ravi")),
+             qPrintable(said));
     QVERIFY2(said.contains(QLatin1String("example.org")), qPrintable(said)); // the host still helps
 }
 
