@@ -15,36 +15,14 @@ display and a private home, so the user's settings are never touched."""
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-DARK_KDEGLOBALS = """[General]
-ColorScheme=BreezeDark
-
-[Colors:Button]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=239,240,241
-
-[Colors:Tooltip]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-
-[Colors:View]
-BackgroundNormal=35,38,41
-ForegroundNormal=239,240,241
-ForegroundLink=41,128,185
-ForegroundVisited=127,140,141
-
-[Colors:Window]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-"""
+# Breeze Dark, as Qt's KDE theme reads it from kdeglobals.
+DARK_KDEGLOBALS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "breeze-dark.kdeglobals")
 
 
 def run(*command, **kwargs):
@@ -125,8 +103,7 @@ def main():
     for name in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "SESSION_MANAGER"):
         env.pop(name, None)
     if args.dark:
-        with open(os.path.join(work, "config", "kdeglobals"), "w") as f:
-            f.write(DARK_KDEGLOBALS)
+        shutil.copy(DARK_KDEGLOBALS, os.path.join(work, "config", "kdeglobals"))
         env.update(KDE_FULL_SESSION="true", KDE_SESSION_VERSION="5", XDG_CURRENT_DESKTOP="KDE")
 
     read_fd, write_fd = os.pipe()

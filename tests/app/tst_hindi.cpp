@@ -17,6 +17,7 @@
 #include "FakeRandomDraw.h"
 #include "FakeWebPages.h"
 #include "RecordingReportWriter.h"
+#include "SystemTesting.h"
 #include "WidgetTesting.h"
 
 #include <QAbstractButton>
@@ -281,10 +282,7 @@ void TestHindi::languageFollowsTheLocale()
 {
     QFETCH(QStringList, environment);
     QFETCH(Language, language);
-    QProcessEnvironment given;
-    for (const QString& entry : std::as_const(environment))
-        given.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
-    QCOMPARE(app::languageFor(given), language);
+    QCOMPARE(app::languageFor(environmentOf(environment)), language);
 }
 
 void TestHindi::catalogueIsComplete()

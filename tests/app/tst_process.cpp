@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "SystemTesting.h"
+
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
@@ -236,22 +238,6 @@ QStringList snapshot(const QString& dir)
                    QLatin1Char(' ') + QString::fromLatin1(f.readAll().toHex());
     }
     out.sort();
-    return out;
-}
-
-// What a folder holds: each name with its kind ("file", "folder", "link", "other").
-QStringList entriesOf(const QString& dir)
-{
-    QStringList out;
-    const QFileInfoList entries = QDir(dir).entryInfoList(
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        const char* kind = entry.isSymLink() ? "link"
-                           : entry.isDir()   ? "folder"
-                           : entry.isFile()  ? "file"
-                                             : "other";
-        out << entry.fileName() + QLatin1Char(' ') + QLatin1String(kind);
-    }
     return out;
 }
 

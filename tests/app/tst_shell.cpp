@@ -11,6 +11,7 @@
 #include "FakeRandomDraw.h"
 #include "FakeWebPages.h"
 #include "MemorySettingsStore.h"
+#include "SystemTesting.h"
 #include "WidgetTesting.h"
 
 #include <QAbstractButton>
@@ -238,10 +239,7 @@ void TestShell::waylandDesktopsGoThroughXWayland()
 {
     QFETCH(QStringList, environment);
     QFETCH(QByteArray, windowSystem);
-    QProcessEnvironment given;
-    for (const QString& entry : std::as_const(environment))
-        given.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
-    QCOMPARE(app::windowSystemFor(given), windowSystem);
+    QCOMPARE(app::windowSystemFor(environmentOf(environment)), windowSystem);
 }
 
 QTEST_MAIN(TestShell)

@@ -4,6 +4,7 @@ program as a screen reader does and type as a person does. Every helper waits fo
 for to happen, never for a fixed time."""
 
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -14,22 +15,9 @@ CONFIG = os.environ["E2E_CONFIG"]
 MAIN_TITLE = "CV Tamberlo v1.0"
 WAIT = 20.0  # seconds any one thing may take to happen on a busy machine
 
-# Breeze Dark, as Qt's KDE theme reads it from kdeglobals.
-DARK_KDEGLOBALS = """[General]
-ColorScheme=BreezeDark
-[Colors:Button]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=239,240,241
-[Colors:View]
-BackgroundNormal=35,38,41
-ForegroundNormal=239,240,241
-[Colors:Window]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-"""
+# Breeze Dark, as Qt's KDE theme reads it from kdeglobals (shared with tools/screenshots.py).
+DARK_KDEGLOBALS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                               "breeze-dark.kdeglobals")
 
 pyatspi = None  # imported once the session bus is there: it connects on import
 
@@ -120,8 +108,7 @@ def start_window_manager():
 
 
 def use_dark_theme():
-    with open(os.path.join(CONFIG, "kdeglobals"), "w") as f:
-        f.write(DARK_KDEGLOBALS)
+    shutil.copy(DARK_KDEGLOBALS, os.path.join(CONFIG, "kdeglobals"))
     os.environ.update(KDE_FULL_SESSION="true", KDE_SESSION_VERSION="5", XDG_CURRENT_DESKTOP="KDE")
 
 

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "SystemTesting.h"
+
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,23 +68,6 @@ QStringList outsideFiles(const Paths& paths)
                        QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
     }
     out.sort();
-    return out;
-}
-
-// What the configuration folder holds: each name with its kind.
-QStringList folderEntries(const Paths& paths)
-{
-    QStringList out;
-    for (const QFileInfo& entry :
-         QDir(paths.folder())
-             .entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                            QDir::Name)) {
-        const char* kind = entry.isSymLink() ? "link"
-                           : entry.isDir()   ? "folder"
-                           : entry.isFile()  ? "file"
-                                             : "other";
-        out << entry.fileName() + QLatin1Char(' ') + QLatin1String(kind);
-    }
     return out;
 }
 
@@ -194,7 +179,7 @@ void TestSettingsStore::whatStandsAtThePath()
     // A fresh store, as at the next start, reads what was written.
     auto again = platform::IniSettingsStore::atPath(paths.file());
     QCOMPARE(again.read(Section, Key), QStringLiteral("new"));
-    QCOMPARE(folderEntries(paths), afterward);
+    QCOMPARE(entriesOf(paths.folder()), afterward);
     if (QFileInfo(paths.file()).isSymLink())
         QCOMPARE(outsideFiles(paths).size(), outsideBefore.size()); // written through to our own file
     else
@@ -212,8 +197,8 @@ void TestSettingsStore::unreadableFileIsSetAside()
     auto store = platform::IniSettingsStore::atPath(paths.file());
     QCOMPARE(store.read(Section, Key), QString());
     QVERIFY(store.write(Section, Key, QStringLiteral("new")));
-    QCOMPARE(folderEntries(paths), (QStringList{QStringLiteral("cv-tamberlo.ini file"),
-                                                QStringLiteral("cv-tamberlo.ini.not-ours file")}));
+    QCOMPARE(entriesOf(paths.folder()), (QStringList{QStringLiteral("cv-tamberlo.ini file"),
+                                                     QStringLiteral("cv-tamberlo.ini.not-ours file")}));
 }
 
 void TestSettingsStore::foreignFileInAFolderThatCannotChangeIsLeftAlone()
@@ -232,7 +217,7 @@ void TestSettingsStore::foreignFileInAFolderThatCannotChangeIsLeftAlone()
     QFile file(paths.file());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), Notes);
-    QCOMPARE(folderEntries(paths), QStringList{QStringLiteral("cv-tamberlo.ini file")});
+    QCOMPARE(entriesOf(paths.folder()), QStringList{QStringLiteral("cv-tamberlo.ini file")});
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
