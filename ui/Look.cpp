@@ -97,7 +97,7 @@ QPixmap decorPicture(const QString& fileName, int size, const QWidget* shownOn)
     const qreal screenRatio = shownOn ? shownOn->devicePixelRatioF() : 1.0;
     // QIcon finds the "@2x" file next to the named one by itself.
     const QIcon picture(QStringLiteral(":/decor/") + fileName);
-    const QPixmap pixmap = picture.pixmap(QSize(size, size), screenRatio);
+    QPixmap pixmap = picture.pixmap(QSize(size, size), screenRatio);
     if (pixmap.isNull())
         qCWarning(lcPictures, "the picture %ls could not be decoded", qUtf16Printable(fileName));
     return pixmap;
