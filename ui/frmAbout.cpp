@@ -47,16 +47,18 @@ frmAbout::frmAbout(platform::WebPages& pages, QWidget* parent)
 
 frmAbout::~frmAbout() = default;
 
-// A link label is as wide as its text. Grown past the window's right margin it would be cut
-// off, so it then moves left, and if the text is still too long it wraps under itself.
+// A link label is as wide as its text, and as tall as a line of it needs (Devanagari stands
+// taller than Latin). Grown past the window's right margin it would be cut off, so it then moves
+// left, and if the text is still too long it wraps under itself.
 void frmAbout::placeLinkLabel(QLabel* label)
 {
     const QRect place = label->geometry();
-    const int textWidth = label->sizeHint().width();
-    if (place.left() + textWidth <= TextRight) {
-        label->resize(textWidth, place.height());
+    const QSize text = label->sizeHint();
+    if (place.left() + text.width() <= TextRight) {
+        label->resize(text.width(), std::max(place.height(), text.height()));
         return;
     }
+    const int textWidth = text.width();
     const int left = std::max(TextLeft, TextRight - textWidth);
     const int width = TextRight - left;
     label->setWordWrap(width < textWidth);
