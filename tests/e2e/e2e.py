@@ -74,10 +74,14 @@ def consultation(app, main):
         focus(subjects)
         check(choose(subjects, subject), f"{mode}: the arrow keys pick \"{subject}\"",
               text_of_combo(subjects))
+        # The report view is there all along, covered, with the last report: Result has written
+        # this one once its text has changed.
+        report = find(main, name=T("CV Tamberlo Results"), role="text") \
+            or find(main, name=T("CV Tamberlo Results"), role="document text")
+        before = text_of(report) if report else None
         keys("alt+g")
-        report = wait_for(lambda: find(main, name=T("CV Tamberlo Results"), role="text")
-                          or find(main, name=T("CV Tamberlo Results"), role="document text"))
-        check(report is not None, f"{mode}: Result shows the report")
+        check(report is not None and wait_for(lambda: text_of(report) not in ("", before)) is not None,
+              f"{mode}: Result shows the report")
         if report is None:
             return
         text = text_of(report)
