@@ -13,6 +13,21 @@
 
 namespace gui {
 
+namespace {
+
+// The windows are drawn in Verdana; where it is not installed, DejaVu Sans takes its place
+// (similar metrics, shipped with most desktops).
+void installFontFallbacks()
+{
+    const QString verdana = QStringLiteral("Verdana");
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    // A substitute is only consulted when the family itself is missing.
+    if (!QFont::substitutes(verdana).contains(dejaVu))
+        QFont::insertSubstitution(verdana, dejaVu);
+}
+
+} // namespace
+
 void initialise()
 {
     installFontFallbacks();
@@ -68,15 +83,6 @@ void placeOnScreen(QWidget* window)
     place.moveLeft(std::max(area.left(), place.left()));
     place.moveTop(std::max(area.top(), place.top()));
     window->move(place.topLeft());
-}
-
-void installFontFallbacks()
-{
-    const QString verdana = QStringLiteral("Verdana");
-    const QString dejaVu = QStringLiteral("DejaVu Sans");
-    // A substitute is only consulted when the family itself is missing.
-    if (!QFont::substitutes(verdana).contains(dejaVu))
-        QFont::insertSubstitution(verdana, dejaVu);
 }
 
 const QIcon& programIcon()

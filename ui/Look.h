@@ -13,13 +13,10 @@ namespace gui {
 
 // Sets up what every window of the program relies on, once per process after the application
 // object exists and before the first window: the font fallbacks, the program's style and colours,
-// and the accessible interfaces of its own controls. The program's start and every widget test
+// and the accessible interfaces of its own controls. The windows are drawn in Verdana, with DejaVu
+// Sans in its place where it is missing. The program's start and every widget test
 // call it; calling it again changes nothing.
 void initialise();
-
-// The windows are drawn in Verdana; where it is not installed, DejaVu Sans takes its place
-// (similar metrics, shipped with most desktops).
-void installFontFallbacks();
 
 // The colours the windows were designed with: the light system colours of a classic desktop.
 // The windows fix their own backgrounds (peach, orange, dark blue), so their texts, lists, boxes
