@@ -96,11 +96,11 @@ frmReferFriend::frmReferFriend(platform::MessageBoxes& boxes, platform::WebPages
     ui->Check1->setAccessibleName(ui->Check1->text());
     ui->Check1->setAccessibleDescription(tr("Link: opens our forum in your browser"));
 
-    ui->Picture1->setPixmap(gui::decorPicture(QStringLiteral("refer-friend.png"), 100, this));
+    ui->Picture1->setPixmap(decorPicture(QStringLiteral("refer-friend.png"), 100, this));
 
     // Centred on the screen, where the main window was.
     adjustSize();
-    gui::placeOnScreen(this);
+    placeOnScreen(this);
 
     connect(ui->cmdSubmit, &QPushButton::clicked, this, &frmReferFriend::cmdSubmit_Click);
     connect(ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);

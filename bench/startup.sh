@@ -27,8 +27,10 @@ for tool in Xvfb xdotool python3; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
 
-exec python3 - "$program" "$bare" "$runs" <<'PYTHON'
+tools=$(cd "$(dirname "$0")/../tools" && pwd)
+PYTHONPATH="$tools${PYTHONPATH:+:$PYTHONPATH}" exec python3 - "$program" "$bare" "$runs" <<'PYTHON'
 import ctypes, ctypes.util, os, select, shutil, signal, statistics, subprocess, sys, tempfile, time
+import xdesk  # tools/xdesk.py: the private X display
 
 program, bare, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 PROGRAM_TITLE = "CV Tamberlo v1.0"
@@ -36,18 +38,7 @@ BARE_TITLE = "Bare Qt Window"
 SETTLE = 0.5  # seconds the window stays up before the memory is read
 
 # --- our own X server ---------------------------------------------------------------------------
-read_fd, write_fd = os.pipe()
-xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
-                         "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
-                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-os.close(write_fd)
-number = b""
-while not number.endswith(b"\n"):
-    chunk = os.read(read_fd, 16)
-    if not chunk:
-        sys.exit("Xvfb did not start")
-    number += chunk
-display_name = ":" + number.decode().strip()
+xvfb, display_name = xdesk.start_xvfb("1280x1024")
 
 # A session bus, as on a desktop. Without one, libdbus would launch a bus of its own on the
 # first connection (X11 autolaunch), which costs tens of milliseconds that no desktop pays.
@@ -81,12 +72,7 @@ class Event(ctypes.Union):
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 
-dpy = None
-for _ in range(100):
-    dpy = x11.XOpenDisplay(display_name.encode())
-    if dpy:
-        break
-    time.sleep(0.05)
+dpy = x11.XOpenDisplay(display_name.encode())
 if not dpy:
     sys.exit("cannot open " + display_name)
 x11.XSelectInput(dpy, x11.XDefaultRootWindow(dpy), SUBSTRUCTURE_NOTIFY_MASK)
@@ -182,6 +168,5 @@ finally:
     if bus:
         bus.terminate()
         bus.wait()
-    xvfb.terminate()
-    xvfb.wait()
+    xdesk.stop([xvfb])
 PYTHON

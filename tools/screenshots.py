@@ -21,6 +21,8 @@ import sys
 import tempfile
 import time
 
+import xdesk
+
 # Breeze Dark, as Qt's KDE theme reads it from kdeglobals.
 DARK_KDEGLOBALS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "breeze-dark.kdeglobals")
 
@@ -106,24 +108,13 @@ def main():
         shutil.copy(DARK_KDEGLOBALS, os.path.join(work, "config", "kdeglobals"))
         env.update(KDE_FULL_SESSION="true", KDE_SESSION_VERSION="5", XDG_CURRENT_DESKTOP="KDE")
 
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    display = ":" + os.read(read_fd, 16).decode().strip()
+    xvfb, display = xdesk.start_xvfb(f"{width}x{height}")
     env["DISPLAY"] = display
     os.environ["DISPLAY"] = display
     helpers = [xvfb]
     try:
-        while run("xdotool", "getdisplaygeometry", capture_output=True).returncode != 0:
-            time.sleep(0.1)
         if args.wm:
-            helpers.append(subprocess.Popen(["openbox", "--sm-disable"], env=env,
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            while "_NET_SUPPORTING_WM_CHECK(WINDOW)" not in run(
-                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", capture_output=True, text=True).stdout:
-                time.sleep(0.1)
+            helpers.append(xdesk.start_openbox(env))
         program_process = subprocess.Popen([program], env=env)
         helpers.append(program_process)
 
@@ -157,12 +148,7 @@ def main():
         wait_window("CV Tamberlo v1.0")
         shoot(args.folder, "6-refer-a-friend")
     finally:
-        for helper in reversed(helpers):
-            helper.terminate()
-            try:
-                helper.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                helper.kill()
+        xdesk.stop(helpers)
         run("rm", "-rf", work)
 
 

@@ -31,8 +31,8 @@ frmAbout::frmAbout(platform::WebPages& pages, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientArea);
-    setWindowIcon(gui::programIcon());
-    ui->picIcon->setPixmap(gui::programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
+    setWindowIcon(programIcon());
+    ui->picIcon->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
 
     ui->lblHomePage->setText(tr("Click here to visit %1").arg(links::makerSite()));
     ui->Label2->adjustSize();
@@ -54,11 +54,11 @@ void frmAbout::placeLinkLabel(QLabel* label)
 {
     const QRect place = label->geometry();
     const QSize text = label->sizeHint();
-    if (place.left() + text.width() <= TextRight) {
-        label->resize(text.width(), std::max(place.height(), text.height()));
+    const int textWidth = text.width();
+    if (place.left() + textWidth <= TextRight) {
+        label->resize(textWidth, std::max(place.height(), text.height()));
         return;
     }
-    const int textWidth = text.width();
     const int left = std::max(TextLeft, TextRight - textWidth);
     const int width = TextRight - left;
     label->setWordWrap(width < textWidth);

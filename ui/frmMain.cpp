@@ -101,8 +101,8 @@ frmMain::frmMain(platform::MessageBoxes& boxes, platform::WebPages& pages, QWidg
     applyFonts();
     if (QLocale().language() == QLocale::Hindi)
         makeRoomForDevanagari();
-    setWindowIcon(gui::programIcon());
-    ui->Picture1->setPixmap(gui::decorPicture(QStringLiteral("name-panel.png"), 100, this));
+    setWindowIcon(programIcon());
+    ui->Picture1->setPixmap(decorPicture(QStringLiteral("name-panel.png"), 100, this));
     ui->Label14->setText(tr("Join the most popular online discussion forum on Rudraksha beads at %1")
                              .arg(QUrl(links::makerSite()).host()));
 
@@ -341,7 +341,7 @@ void frmMain::bringToFront(Panel panel)
 {
     // The subject panel's picture is decoded when the panel is first seen, not at start-up.
     if (panel == Panel::Subject && ui->Image1->pixmap().isNull())
-        ui->Image1->setPixmap(gui::decorPicture(QStringLiteral("subject-panel.png"), 100, this));
+        ui->Image1->setPixmap(decorPicture(QStringLiteral("subject-panel.png"), 100, this));
     m_panels->bringToFront(static_cast<int>(panel));
 }
 
@@ -380,7 +380,7 @@ void frmMain::showEvent(QShowEvent* event)
 {
     if (!m_centred) {
         m_centred = true;
-        gui::placeOnScreen(this);
+        placeOnScreen(this);
     }
     QMainWindow::showEvent(event);
 }

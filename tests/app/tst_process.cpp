@@ -250,18 +250,6 @@ QByteArray checksum(const QString& path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
 }
 
-// Another user (nobody) owns a file at path and holds it locked, as that user's own running copy
-// would: until the returned descriptor is closed.
-int foreignLockedFile(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd >= 0 && ::fchown(fd, 65534, 65534) == 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        return fd;
-    if (fd >= 0)
-        ::close(fd);
-    return -1;
-}
-
 bool finished(QProcess* copy, int timeoutMs = WaitMs)
 {
     return copy->state() == QProcess::NotRunning || copy->waitForFinished(timeoutMs);
@@ -485,7 +473,8 @@ void TestProcess::whateverStandsInItsPathsTheProgramStarts_data()
                       d.env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
                       d.env.insert(QStringLiteral("TMPDIR"), tmp);
                       const QString taken = tmp + QStringLiteral("/runtime-") + d.userName();
-                      return QDir().mkpath(taken) && ::chown(QFile::encodeName(taken), 65534, 65534) == 0 &&
+                      return QDir().mkpath(taken) &&
+                             ::chown(QFile::encodeName(taken), NobodyId, NobodyId) == 0 &&
                              (d.foreignLock = foreignLockedFile(tmp + QStringLiteral("/cv-tamberlo.lock"))) >=
                                  0;
                   },

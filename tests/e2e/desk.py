@@ -9,6 +9,10 @@ import subprocess
 import sys
 import time
 
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
+sys.path.insert(0, TOOLS)
+import xdesk  # noqa: E402  (the X desk shared with the screenshot tool and the benchmark)
+
 PROGRAM = os.environ["E2E_PROGRAM"]
 OPENED = os.environ["E2E_OPENED"]
 CONFIG = os.environ["E2E_CONFIG"]
@@ -16,8 +20,7 @@ MAIN_TITLE = "CV Tamberlo v1.0"
 WAIT = 20.0  # seconds any one thing may take to happen on a busy machine
 
 # Breeze Dark, as Qt's KDE theme reads it from kdeglobals (shared with tools/screenshots.py).
-DARK_KDEGLOBALS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
-                               "breeze-dark.kdeglobals")
+DARK_KDEGLOBALS = os.path.join(TOOLS, "breeze-dark.kdeglobals")
 
 pyatspi = None  # imported once the session bus is there: it connects on import
 
@@ -78,33 +81,12 @@ helpers = []
 
 
 def start_display():
-    """Xvfb on a free display. -noreset: it would otherwise reset, refusing connections for a
-    moment, each time its last client leaves."""
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    xvfb, os.environ["DISPLAY"] = xdesk.start_xvfb()
     helpers.append(xvfb)
-    os.close(write_fd)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_fd, 16)
-        if not chunk:
-            sys.exit("Xvfb did not start")
-        number += chunk
-    os.close(read_fd)
-    os.environ["DISPLAY"] = ":" + number.decode().strip()
-    if not wait_for(lambda: answers("xdotool", "getdisplaygeometry")):
-        sys.exit("the display does not answer")
 
 
 def start_window_manager():
-    """openbox, once it has announced itself on the root window."""
-    helpers.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                    stderr=subprocess.DEVNULL))
-    if not wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout):
-        sys.exit("the window manager does not answer")
+    helpers.append(xdesk.start_openbox(os.environ))
 
 
 def use_dark_theme():
@@ -131,13 +113,7 @@ def start_buses():
 
 
 def stop_desk():
-    for helper in reversed(helpers):
-        if helper.poll() is None:
-            helper.terminate()
-            try:
-                helper.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                helper.kill()
+    xdesk.stop(helpers)
 
 
 # --- keyboard --------------------------------------------------------------------------------

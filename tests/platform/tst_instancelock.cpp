@@ -2,6 +2,8 @@
 // nothing else at its path keeps the user out.
 #include "platform/InstanceLock.h"
 
+#include "SystemTesting.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -24,17 +26,6 @@ Q_DECLARE_METATYPE(Setup)
 namespace {
 
 const QString Id = QStringLiteral("cv-tamberlo");
-constexpr uid_t Nobody = 65534;
-
-// A file of another user's at path, locked as that user's running copy would lock it. The lock
-// lasts as long as the returned descriptor is open.
-int foreignLockedFile(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0 || ::fchown(fd, Nobody, Nobody) != 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        qFatal("cannot make another user's lock at %s", qPrintable(path));
-    return fd;
-}
 
 } // namespace
 
@@ -95,7 +86,7 @@ void TestInstanceLock::obstaclesNeverKeepTheUserOut_data()
     QTest::newRow("FIFO") << Setup(
         [](const QString& path) { QCOMPARE(::mkfifo(QFile::encodeName(path), 0600), 0); });
     QTest::newRow("another user's locked file") << Setup([](const QString& path) {
-        foreignLockedFile(path); // held until the test program ends
+        QVERIFY(foreignLockedFile(path) >= 0); // held until the test program ends
     });
     QTest::newRow("no such folder") << Setup(
         [](const QString& path) { QVERIFY(QDir(path).removeRecursively()); });
@@ -151,9 +142,10 @@ void TestInstanceLock::sharedTemporaryFolderIsPerUser()
     qunsetenv("XDG_RUNTIME_DIR");
     const QString taken = tmp.filePath(QStringLiteral("runtime-root"));
     QVERIFY(QDir().mkpath(taken));
-    QCOMPARE(::chown(QFile::encodeName(taken).constData(), Nobody, Nobody), 0);
+    QCOMPARE(::chown(QFile::encodeName(taken).constData(), NobodyId, NobodyId), 0);
     // Another user's copy holds its lock under the program's plain name.
     const int theirs = foreignLockedFile(tmp.filePath(QStringLiteral("cv-tamberlo.lock")));
+    QVERIFY(theirs >= 0);
 
     platform::FileInstanceLock first(Id);
     const Result firstResult = first.tryLock();
