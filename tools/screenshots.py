@@ -10,7 +10,7 @@ the subject panel, the report, the About window, a message box and the refer-a-f
 --lang   the locale, e.g. hi_IN.UTF-8
 --screen the screen's size, e.g. 1920x1080
 
-Needs Xvfb, xdotool and ImageMagick's import (and openbox for --wm). Every run gets its own
+Needs Xvfb, xdotool, xmodmap and ImageMagick's import (and openbox for --wm). Every run gets its own
 display and a private home, so the user's settings are never touched."""
 
 import argparse
@@ -113,6 +113,7 @@ def main():
     os.environ["DISPLAY"] = display
     helpers = [xvfb]
     try:
+        xdesk.make_typable(env, args.name)
         if args.wm:
             helpers.append(xdesk.start_openbox(env))
         program_process = subprocess.Popen([program], env=env)

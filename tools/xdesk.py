@@ -1,5 +1,5 @@
 """A private X desk for the scripts that run the whole program: an Xvfb display of its own and,
-when asked for, the openbox window manager. Used by the whole-program tests (tests/e2e), the
+when asked for, the openbox window manager, and keys for the characters a script types. Used by the whole-program tests (tests/e2e), the
 screenshot tool and the start-up benchmark. Each start returns once what it started answers,
 never after a fixed time."""
 
@@ -59,6 +59,17 @@ def start_openbox(env):
         stop([openbox])
         raise RuntimeError("the window manager does not answer")
     return openbox
+
+
+def make_typable(env, text):
+    """Puts every character of text beyond ASCII on a free key of the keyboard map of the display
+    env names. Call it before the program under test starts. xdotool would otherwise map such a
+    character onto a spare key just while typing it, and a program that has not yet read the new
+    map takes the key press for nothing: now and then a character would be lost."""
+    beyond = sorted({c for c in text if ord(c) > 0x7E})
+    if beyond:
+        subprocess.run(["xmodmap"] + [arg for c in beyond for arg in ("-e", f"keycode any = U{ord(c):04X}")],
+                       env=env, check=True, timeout=WAIT)
 
 
 def stop(processes):

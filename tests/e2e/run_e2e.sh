@@ -8,7 +8,7 @@ program=$(readlink -f "$1")
 setup=${2:-bare}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb dbus-daemon dbus-send xdotool /usr/libexec/at-spi-bus-launcher; do
+for tool in Xvfb dbus-daemon dbus-send xdotool xmodmap /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }

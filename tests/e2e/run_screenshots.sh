@@ -6,7 +6,7 @@ set -euo pipefail
 program=$(readlink -f "$1")
 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool import openbox xprop; do
+for tool in Xvfb xdotool xmodmap import openbox xprop; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 export LC_ALL=C.UTF-8 LANG=C.UTF-8 # for xdotool; the program gets its own locale
