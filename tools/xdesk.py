@@ -1,7 +1,7 @@
-"""A private X desk for the scripts that run the whole program: an Xvfb display of its own and,
-when asked for, the openbox window manager, and keys for the characters a script types. Used by the whole-program tests (tests/e2e), the
-screenshot tool and the start-up benchmark. Each start returns once what it started answers,
-never after a fixed time."""
+"""A private X desk for the scripts that run the whole program: an Xvfb display of its own, when
+asked for the openbox window manager, and keys for the characters a script types. Used by the
+whole-program tests (tests/e2e), the screenshot tool and the start-up benchmark. Each start
+returns once what it started answers, never after a fixed time."""
 
 import os
 import subprocess
@@ -68,8 +68,8 @@ def make_typable(env, text):
     map takes the key press for nothing: now and then a character would be lost."""
     beyond = sorted({c for c in text if ord(c) > 0x7E})
     if beyond:
-        subprocess.run(["xmodmap"] + [arg for c in beyond for arg in ("-e", f"keycode any = U{ord(c):04X}")],
-                       env=env, check=True, timeout=WAIT)
+        expressions = [arg for c in beyond for arg in ("-e", f"keycode any = U{ord(c):04X}")]
+        subprocess.run(["xmodmap", *expressions], env=env, check=True, timeout=WAIT)
 
 
 def stop(processes):

@@ -123,6 +123,11 @@ def keys(*names):
         subprocess.run(["xdotool", "key", "--delay", "60", name], check=True)
 
 
+def make_typable(text):
+    """Gives the characters of text keys of their own; call it before the program starts."""
+    xdesk.make_typable(os.environ, text)
+
+
 def type_text(text):
     # xdotool reads the text through the C library's locale, which may not know the program's.
     utf8 = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")

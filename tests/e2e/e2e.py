@@ -195,7 +195,7 @@ def second_copy():
 def main():
     print(f"Setup: {SETUP}")
     desk.start_display()
-    desk.xdesk.make_typable(os.environ, NAME)
+    desk.make_typable(NAME)
     if SETUP == "openbox":
         desk.start_window_manager()
     if SETUP == "dark":
