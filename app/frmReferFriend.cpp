@@ -12,9 +12,16 @@
 #include <QFocusEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
 #include <QUrl>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace gui {
 
@@ -100,6 +107,7 @@ frmReferFriend::frmReferFriend(platform::MessageBoxes& boxes, platform::WebPages
 
     // Centred on the screen, where the main window was.
     adjustSize();
+    fitMessageToScreen();
     placeOnScreen(this);
 
     connect(ui->cmdSubmit, &QPushButton::clicked, this, &frmReferFriend::cmdSubmit_Click);
@@ -109,6 +117,29 @@ frmReferFriend::frmReferFriend(platform::MessageBoxes& boxes, platform::WebPages
 }
 
 frmReferFriend::~frmReferFriend() = default;
+
+// A small screen at a large scale (1920 x 1080 at scale 2 leaves 540 pixels of height) or a large
+// desktop font makes the window taller than the screen. The message box, which scrolls, then gives
+// up the difference, down to two lines; everything else keeps its place.
+void frmReferFriend::fitMessageToScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    // Not yet shown, the window cannot know the frame a window manager will give it: allow for
+    // a title bar.
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int excess = height() + titleBar - screen->availableGeometry().height();
+    if (excess <= 0)
+        return;
+    QPlainTextEdit* message = ui->txtMessage;
+    const int margins = 2 * (message->frameWidth() + qCeil(message->document()->documentMargin()));
+    const int twoLines = 2 * message->fontMetrics().lineSpacing() + margins;
+    message->setFixedHeight(std::max(twoLines, message->maximumHeight() - excess));
+    // The layouts follow at once, innermost first, so that the window is placed at its new size.
+    ui->Frame2->layout()->activate();
+    layout()->activate();
+}
 
 QString frmReferFriend::messageText() const { return textOf(ui->txtMessage); }
 

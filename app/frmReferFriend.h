@@ -59,6 +59,7 @@ private:
     void gotFocus(const Box& box);
     void lostFocus(const Box& box);
     bool refuseSpace(QWidget* box);
+    void fitMessageToScreen();
 
     std::unique_ptr<Ui::frmReferFriend> ui;
     platform::MessageBoxes& m_boxes;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -102,6 +103,7 @@ private slots:
     void sendReferralChecksInOrder();
 
     void windowLooksAsDesigned();
+    void windowFitsItsScreen();
     void appealComesFromTheDraw_data();
     void appealComesFromTheDraw();
     void controlsAreInTheirOrder();
@@ -299,6 +301,25 @@ void TestReferFriend::windowLooksAsDesigned()
             QVERIFY2(!widget->accessibleName().isEmpty() || !widget->property("text").toString().isEmpty(),
                      qPrintable(widget->objectName()));
     }
+}
+
+// Run twice: on the default offscreen screen, where the window has room, and as
+// tst_referfriend_small_screen on one of 960 x 540, what 1920 x 1080 gives at scale 2.
+void TestReferFriend::windowFitsItsScreen()
+{
+    Window w;
+    w.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    const QRect area = w.form->screen()->availableGeometry();
+    auto* message = w.get<QPlainTextEdit>("txtMessage");
+
+    QVERIFY2(area.contains(w.form->frameGeometry()), "the whole window is on the screen");
+    // In the middle, give or take the frame, which the window cannot know before it is shown.
+    const int frame = w.form->frameGeometry().height() - w.form->height();
+    QVERIFY2(qAbs(w.form->frameGeometry().center().y() - area.center().y()) <= frame, "in the middle");
+    QVERIFY(message->viewport()->height() >= 2 * message->fontMetrics().lineSpacing());
+    if (area.height() >= 600)
+        QCOMPARE(message->height(), 84); // as designed where there is room
 }
 
 void TestReferFriend::appealComesFromTheDraw_data()
