@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन पैसा कमाएँ। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ।</translation>
+        <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन पैसा कमाएँ। इस सॉफ़्टवेयर पर पूरी तरह अपनी वेबसाइट का ब्रांड लगवाएँ।</translation>
     </message>
     <message>
         <source>Click here for more details</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Click here for more details on getting this software fully branded</source>
-        <translation>यह सॉफ़्टवेयर पूरी तरह अपने ब्रांड के साथ पाने की अधिक जानकारी के लिए यहाँ क्लिक करें</translation>
+        <translation>इस सॉफ़्टवेयर पर पूरी तरह अपना ब्रांड लगवाने की अधिक जानकारी के लिए यहाँ क्लिक करें</translation>
     </message>
     <message>
         <source>OK</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Start My Tamberlo Now</source>
-        <translation>मेरा टैम्बर्लो अभी शुरू करें</translation>
+        <translation>अपना Tamberlo अभी शुरू करें</translation>
     </message>
     <message>
         <source>Name</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>&amp;Get My Tamberlo Reading</source>
-        <translation>मेरी टैम्बर्लो रीडिंग पाएँ (&amp;G)</translation>
+        <translation>अपनी Tamberlo रीडिंग पाएँ (&amp;G)</translation>
     </message>
     <message>
         <source>Choose a subject</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>&amp;Get Tamberlo Result</source>
-        <translation>टैम्बर्लो परिणाम पाएँ (&amp;G)</translation>
+        <translation>Tamberlo परिणाम पाएँ (&amp;G)</translation>
     </message>
     <message>
         <source>CV Tamberlo Results</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
-        <translation>इस सॉफ़्टवेयर को अपनी साइट के लिए को-ब्रांड करें। अपनी साइट पर लोगों का जुड़ाव और ट्रैफ़िक बढ़ाएँ। अपनी साइट का नाम और लिंक यहाँ दें। विवरण &quot;सहायता&quot; में देखें। को-ब्रांडिंग की अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
+        <translation>इस सॉफ़्टवेयर को अपनी साइट के लिए को-ब्रांड करें। अपनी साइट पर लोगों का जुड़ाव और ट्रैफ़िक बढ़ाएँ। यहाँ अपनी साइट का नाम और लिंक लगवाएँ। विवरण &quot;सहायता&quot; में देखें। को-ब्रांडिंग की अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
     </message>
     <message>
         <source>Co-brand this software for your site</source>
@@ -315,11 +315,11 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन पैसा कमाएँ। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ। अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
+        <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन पैसा कमाएँ। इस सॉफ़्टवेयर पर पूरी तरह अपनी वेबसाइट का ब्रांड लगवाएँ। अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
     </message>
     <message>
         <source>Get this software fully branded for your website</source>
-        <translation>यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ</translation>
+        <translation>इस सॉफ़्टवेयर पर पूरी तरह अपनी वेबसाइट का ब्रांड लगवाएँ</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -439,7 +439,7 @@
     <name>gui::frmReferFriend</name>
     <message>
         <source>Our free programs can only be made and kept up to date with your support. Please visit our forum regularly.</source>
-        <translation>हमारे मुफ़्त प्रोग्राम आपके सहयोग से ही बनते हैं और अद्यतन रहते हैं। कृपया हमारे फ़ोरम पर नियमित रूप से आएँ।</translation>
+        <translation>हमारे मुफ़्त प्रोग्राम आपके सहयोग से ही बनते हैं और अपडेट होते रहते हैं। कृपया हमारे फ़ोरम पर नियमित रूप से आएँ।</translation>
     </message>
     <message>
         <source>Please visit our forum regularly and take part in its discussions.</source>
@@ -637,23 +637,23 @@
     </message>
     <message>
         <source>1.Rudraksh beads help overcome problems and difficult periods in life.</source>
-        <translation>1.रुद्राक्ष जीवन की समस्याओं और कठिन समय से उबरने में मदद करता है।</translation>
+        <translation>1. रुद्राक्ष जीवन की समस्याओं और कठिन समय से उबरने में मदद करता है।</translation>
     </message>
     <message>
         <source>2.They have no negative effects like gemstones.</source>
-        <translation>2.रत्नों के विपरीत, इनका कोई नकारात्मक प्रभाव नहीं होता।</translation>
+        <translation>2. रत्नों के विपरीत, इनका कोई नकारात्मक प्रभाव नहीं होता।</translation>
     </message>
     <message>
         <source>3.Rudraksh beads have many medicinal and spiritual properties.</source>
-        <translation>3.रुद्राक्ष में अनेक औषधीय और आध्यात्मिक गुण होते हैं।</translation>
+        <translation>3. रुद्राक्ष में अनेक औषधीय और आध्यात्मिक गुण होते हैं।</translation>
     </message>
     <message>
         <source>4.They have electric and magnetic properties that get enhanced when worn with metal.</source>
-        <translation>4.इनमें विद्युतीय और चुंबकीय गुण होते हैं, जो धातु के साथ पहनने पर और बढ़ जाते हैं।</translation>
+        <translation>4. इनमें विद्युतीय और चुंबकीय गुण होते हैं, जो धातु के साथ पहनने पर और बढ़ जाते हैं।</translation>
     </message>
     <message>
         <source>5.Rudraksh beads also give you peace of mind, better concentration and have good healing powers.</source>
-        <translation>5.रुद्राक्ष मन की शांति और बेहतर एकाग्रता भी देता है, और इसमें रोग दूर करने की अच्छी शक्ति होती है।</translation>
+        <translation>5. रुद्राक्ष मन की शांति और बेहतर एकाग्रता भी देता है, और इसमें रोग दूर करने की अच्छी शक्ति होती है।</translation>
     </message>
     <message>
         <source>Do&apos;s for keeping Rudraksh</source>
@@ -661,23 +661,23 @@
     </message>
     <message>
         <source>1.Clean them with brushes that have soft bristles.</source>
-        <translation>1.इन्हें मुलायम रेशों वाले ब्रश से साफ़ करें।</translation>
+        <translation>1. इन्हें मुलायम रेशों वाले ब्रश से साफ़ करें।</translation>
     </message>
     <message>
         <source>2.Oil the beads regularly with mustard oil.</source>
-        <translation>2.मनकों पर नियमित रूप से सरसों का तेल लगाएँ।</translation>
+        <translation>2. मनकों पर नियमित रूप से सरसों का तेल लगाएँ।</translation>
     </message>
     <message>
         <source>3.Keep them in a clean and holy place.</source>
-        <translation>3.इन्हें साफ़ और पवित्र स्थान पर रखें।</translation>
+        <translation>3. इन्हें साफ़ और पवित्र स्थान पर रखें।</translation>
     </message>
     <message>
         <source>4.They are lucky and can be hung in front of homes and temple doors.</source>
-        <translation>4.ये शुभ होते हैं, इन्हें घर के सामने और मंदिर के द्वार पर लटकाया जा सकता है।</translation>
+        <translation>4. ये शुभ होते हैं, इन्हें घर के सामने और मंदिर के द्वार पर लटकाया जा सकता है।</translation>
     </message>
     <message>
         <source>5.Keep them in the holy place of worship so that the whole house is filled with positive energy.</source>
-        <translation>5.इन्हें पूजा-स्थान में रखें, ताकि पूरा घर सकारात्मक ऊर्जा से भर जाए।</translation>
+        <translation>5. इन्हें पूजा-स्थान में रखें, ताकि पूरा घर सकारात्मक ऊर्जा से भर जाए।</translation>
     </message>
     <message>
         <source>Dont&apos;s for keeping Rudraksh</source>
@@ -685,23 +685,23 @@
     </message>
     <message>
         <source>1.Don&apos;t wear rudraksh beads while sleeping.</source>
-        <translation>1.सोते समय रुद्राक्ष न पहनें।</translation>
+        <translation>1. सोते समय रुद्राक्ष न पहनें।</translation>
     </message>
     <message>
         <source>2.Do not use someone else&apos;s Rudraksh mala.</source>
-        <translation>2.किसी दूसरे की रुद्राक्ष माला का उपयोग न करें।</translation>
+        <translation>2. किसी दूसरे की रुद्राक्ष माला का उपयोग न करें।</translation>
     </message>
     <message>
         <source>3.Remove the beads while having a bath.</source>
-        <translation>3.नहाते समय मनके उतार दें।</translation>
+        <translation>3. नहाते समय मनके उतार दें।</translation>
     </message>
     <message>
         <source>4.Do not wear the beads like a ring on your fingers.</source>
-        <translation>4.मनकों को अंगूठी की तरह उँगलियों में न पहनें।</translation>
+        <translation>4. मनकों को अंगूठी की तरह उँगलियों में न पहनें।</translation>
     </message>
     <message>
         <source>5.The rosary beads used for chanting mantra should not be worn on the body.</source>
-        <translation>5.मंत्र-जप में प्रयुक्त माला को शरीर पर नहीं पहनना चाहिए।</translation>
+        <translation>5. मंत्र-जप में प्रयुक्त माला को शरीर पर नहीं पहनना चाहिए।</translation>
     </message>
     <message>
         <source>One Mukhi Rudraksha</source>
@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>Thymus , Heart, Spine, Diaphragm, Veins, Blood, Eyes</source>
-        <translation>थाइमस, हृदय, रीढ़, डायाफ़्राम, शिराएँ, रक्त, आँखें</translation>
+        <translation>थाइमस ग्रंथि, हृदय, रीढ़, डायाफ़्राम, नसें, रक्त, आँखें</translation>
     </message>
     <message>
         <source>Breasts, Stomach, Lymphatic System, Non Blood fluid systems, Perspiration, Sympathetic Nervous System, Saliva</source>
@@ -877,11 +877,11 @@
     </message>
     <message>
         <source>Neck, Kidneys, Throat, sexual organs, Thyroid Glands</source>
-        <translation>गर्दन, गुर्दे, गला, यौन अंग, थायरॉइड ग्रंथि</translation>
+        <translation>गर्दन, गुर्दे, गला, जननांग, थायरॉइड ग्रंथि</translation>
     </message>
     <message>
         <source>Spleen, Skeletal system, Cartilage, Skin, Pituitary Glands, Impotency</source>
-        <translation>तिल्ली, कंकाल तंत्र, उपास्थि, त्वचा, पिट्यूटरी ग्रंथि, नपुंसकता</translation>
+        <translation>तिल्ली, कंकाल तंत्र, उपास्थि (कार्टिलेज), त्वचा, पिट्यूटरी ग्रंथि, नपुंसकता</translation>
     </message>
     <message>
         <source>Lungs , Feet, Skin, Eyes</source>
@@ -901,11 +901,11 @@
     </message>
     <message>
         <source>Neck, Kidneys, Throat, Sexual organs, Thyroid Glands</source>
-        <translation>गर्दन, गुर्दे, गला, यौन अंग, थायरॉइड ग्रंथि</translation>
+        <translation>गर्दन, गुर्दे, गला, जननांग, थायरॉइड ग्रंथि</translation>
     </message>
     <message>
         <source>Spleen, Skeletal system, Cartilage, Skin, Pituitary Glands</source>
-        <translation>तिल्ली, कंकाल तंत्र, उपास्थि, त्वचा, पिट्यूटरी ग्रंथि</translation>
+        <translation>तिल्ली, कंकाल तंत्र, उपास्थि (कार्टिलेज), त्वचा, पिट्यूटरी ग्रंथि</translation>
     </message>
     <message>
         <source>Brain, Nervous System</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
         <source>Aum Hreem Hum Namah,Nav Durgayai Namah</source>
-        <translation>ॐ ह्रीं हुं नमः, नव दुर्गायै नमः</translation>
+        <translation>ॐ ह्रीं हुं नमः, नवदुर्गायै नमः</translation>
     </message>
     <message>
         <source>Aum Hreem Namah, Shree Narayanaaye Namah, Shree Vishnavai Namah</source>
@@ -1068,7 +1068,7 @@
     <name>kb::SubjectIndex</name>
     <message>
         <source>Thymus</source>
-        <translation>थाइमस</translation>
+        <translation>थाइमस ग्रंथि</translation>
     </message>
     <message>
         <source>Heart</source>
@@ -1084,7 +1084,7 @@
     </message>
     <message>
         <source>Veins</source>
-        <translation>शिराएँ</translation>
+        <translation>नसें</translation>
     </message>
     <message>
         <source>Blood</source>
@@ -1192,7 +1192,7 @@
     </message>
     <message>
         <source>Sexual organs</source>
-        <translation>यौन अंग</translation>
+        <translation>जननांग</translation>
     </message>
     <message>
         <source>Spleen</source>
@@ -1204,7 +1204,7 @@
     </message>
     <message>
         <source>Cartilage</source>
-        <translation>उपास्थि</translation>
+        <translation>उपास्थि (कार्टिलेज)</translation>
     </message>
     <message>
         <source>Skin</source>
@@ -1467,7 +1467,7 @@
     </message>
     <message>
         <source>Interpretation</source>
-        <translation>व्याख्या</translation>
+        <translation>महत्व</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>Ruling Planet Interpretation</source>
-        <translation>स्वामी ग्रह की व्याख्या</translation>
+        <translation>स्वामी ग्रह का प्रभाव</translation>
     </message>
     <message>
         <source>Symbol Of</source>

@@ -97,13 +97,13 @@ QStringList textsOf(QWidget* window)
     return texts;
 }
 
-// What is left of a text once the names that stay as they are (the program's name, web
-// addresses) and the keys are taken out (access keys, and shortcuts named as the keyboard
-// prints them): it must hold no Latin letter.
+// What is left of a text once the names that stay as they are (the program's name, alone or
+// with "CV", web addresses) and the keys are taken out (access keys, and shortcuts named as the
+// keyboard prints them): it must hold no Latin letter.
 QString withoutWhatStays(QString text)
 {
     static const QRegularExpression stays(QStringLiteral(
-        "CV Tamberlo( "
+        "(CV )?Tamberlo( "
         "v1\\.0)?|https?://\\S+|[\\w.-]+\\.(com|org|net|test)\\S*|\\(&[A-Z]\\)|&[A-Za-z]|\\t\\S+$"));
     return text.remove(stays);
 }
@@ -314,6 +314,11 @@ void TestHindi::catalogueIsComplete()
         if (key.hasMatch() &&
             !translation.contains(QLatin1Char('&') + key.captured(1).toUpper(), Qt::CaseInsensitive))
             problems << QStringLiteral("access key lost: ") + source;
+        // A numbered item keeps its number, and a space after it: Devanagari right after the dot is cramped.
+        static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\.(?=\\S)"));
+        const QRegularExpressionMatch number = numbered.match(source);
+        if (number.hasMatch() && !translation.startsWith(number.captured(1) + QStringLiteral(". ")))
+            problems << QStringLiteral("number not followed by a space: ") + source;
     }
     QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
     QVERIFY(messages > 300);
