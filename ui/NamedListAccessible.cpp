@@ -6,6 +6,23 @@
 
 namespace {
 
+// Qt tells of a new choice in a closed list only by a change of the list's name and selection,
+// which screen readers ignore for a list or cannot follow (Qt offers no selection of its entries),
+// so arrow keys in a closed list were silent. The entry chosen takes the focus instead, as it does
+// in the open list: a screen reader speaks it, and it is the entry the list shows.
+void announceChoice(QComboBox* list, int index)
+{
+    if (index < 0 || !list->hasFocus() || list->view()->isVisible())
+        return; // a choice the program made, or one the open list announces itself
+    QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(list->view());
+    QAccessibleTableInterface* table = entries ? entries->tableInterface() : nullptr;
+    QAccessibleInterface* entry = table ? table->cellAt(index, list->modelColumn()) : nullptr;
+    if (!entry)
+        return;
+    QAccessibleEvent focus(entry, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
 // A drop-down list named by its label, whose value is the chosen entry. The entry is also
 // offered as read-only text, which is how assistive technology reads a list's value on Linux.
 class NamedListAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -14,6 +31,13 @@ public:
         : QAccessibleWidget(list, QAccessible::ComboBox)
     {
         addControllingSignal(QStringLiteral("activated(int)"));
+        // Once per list, should its interface ever be made again.
+        static const char* const announces = "namedListAnnouncesChoice";
+        if (!list->property(announces).toBool()) {
+            list->setProperty(announces, true);
+            QObject::connect(list, &QComboBox::currentIndexChanged, list,
+                             [list](int index) { announceChoice(list, index); });
+        }
     }
 
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }

@@ -179,6 +179,39 @@ void checkWindow(QWidget* window, const QString& what, const QStringList& exempt
     QVERIFY2(measured >= 2, qPrintable(what + QStringLiteral(": hardly any text was measured")));
 }
 
+// Every control that takes the keyboard in window shows where the focus is: the pixels that change
+// when it takes the focus must include, at 3:1 or more against what was there before, at least a
+// line one pixel wide all round the control.
+void checkFocusIndicators(QWidget* window, const QString& what)
+{
+    int checked = 0;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !seen(window, w))
+            continue;
+        const QRect area(w->mapTo(window, QPoint(0, 0)), w->size());
+        w->clearFocus();
+        const QImage before = window->grab(area).toImage();
+        w->setFocus(Qt::TabFocusReason);
+        if (!QTest::qWaitFor([w] { return w->hasFocus(); }))
+            QFAIL(qPrintable(what + QStringLiteral(": ") + w->objectName() +
+                             QStringLiteral(" takes no focus")));
+        const QImage after = window->grab(area).toImage();
+        int strong = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x)
+                if (contrast(before.pixel(x, y), after.pixel(x, y)) >= 3.0)
+                    ++strong;
+        const int ring = 2 * (before.width() + before.height());
+        ++checked;
+        QVERIFY2(strong >= ring,
+                 qPrintable(QStringLiteral("%1: the focus on %2 changes %3 pixels at 3:1, a ring is %4")
+                                .arg(what, w->objectName())
+                                .arg(strong)
+                                .arg(ring)));
+    }
+    QVERIFY2(checked >= 2, qPrintable(what + QStringLiteral(": hardly any control was focused")));
+}
+
 } // namespace
 
 class TestColours : public QObject {
@@ -191,10 +224,13 @@ private slots:
     void aboutWindow();
     void referFriendWindow();
     void messageBox();
+    void focusIsSeen_data();
+    void focusIsSeen();
 };
 
 void TestColours::initTestCase()
 {
+    QApplication::setCursorFlashTime(0); // a steady caret: the pictures compared must not blink
     // What the desktop hands over at start-up, before the program sets itself up.
     QApplication::setPalette(darkDesktop());
     gui::initialise();
@@ -265,6 +301,56 @@ void TestColours::messageBox()
     boxes.show(nullptr, platform::MessageBoxes::Icon::Critical,
                QStringLiteral("First Name Can Accept Text Only"), platform::MessageBoxes::Buttons::Ok);
     QVERIFY(checked);
+}
+
+void TestColours::focusIsSeen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("panel"); // main window: 0 name, 1 subject list, 2 report
+    QTest::addColumn<bool>("dark");
+    for (bool dark : {false, true}) {
+        const char* theme = dark ? "dark" : "light";
+        for (int panel = 0; panel < 3; ++panel)
+            QTest::addRow("main window, panel %d, %s", panel, theme)
+                << QStringLiteral("main") << panel << dark;
+        QTest::addRow("About, %s", theme) << QStringLiteral("about") << 0 << dark;
+        QTest::addRow("refer a friend, %s", theme) << QStringLiteral("refer") << 0 << dark;
+    }
+}
+
+void TestColours::focusIsSeen()
+{
+    QFETCH(QString, window);
+    QFETCH(int, panel);
+    QFETCH(bool, dark);
+    QApplication::setPalette(dark ? darkDesktop() : QApplication::style()->standardPalette());
+    gui::initialise();
+    FakeMessageBoxes boxes;
+    FakeWebPages pages;
+    FakeRandomDraw random;
+    const QString what = QString::fromLatin1(QTest::currentDataTag());
+    if (window == QLatin1String("main")) {
+        gui::frmMain main(boxes, pages);
+        QVERIFY(showActive(&main));
+        main.findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Ravi"));
+        if (panel >= 1) {
+            main.findChild<QComboBox*>(QStringLiteral("cboOptions"))->setCurrentIndex(1);
+            main.findChild<QPushButton*>(QStringLiteral("cmdProceed"))->click();
+        }
+        if (panel >= 2)
+            main.findChild<QPushButton*>(QStringLiteral("cmdResult"))->click();
+        checkFocusIndicators(&main, what);
+    } else if (window == QLatin1String("about")) {
+        gui::frmAbout about(pages);
+        QVERIFY(showActive(&about));
+        checkFocusIndicators(&about, what);
+    } else {
+        gui::frmReferFriend refer(boxes, pages, random);
+        QVERIFY(showActive(&refer));
+        checkFocusIndicators(&refer, what);
+    }
+    QApplication::setPalette(darkDesktop());
+    gui::initialise();
 }
 
 QTEST_MAIN(TestColours)
