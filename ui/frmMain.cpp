@@ -18,6 +18,8 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QUrl>
+#include <QValidator>
+#include <algorithm>
 #include <optional>
 
 namespace gui {
@@ -39,18 +41,19 @@ constexpr QSize ClientArea(553, 379);
 
 const QString LineBreak = QStringLiteral("\n");
 
-// The character a key press would enter into the name, as its character code (Enter 13, Escape 27,
-// Backspace 8, Ctrl+A..Ctrl+Z 1..26); none for keys that enter no character.
+// The character a key press would enter into the name, as its character code (Enter 13,
+// Backspace 8); none for keys that enter no character. Escape and the Ctrl shortcuts (select all,
+// copy, cut, paste, undo, redo) edit or type nothing themselves: the box does their usual work, and
+// whatever a paste brings in is judged by the box's validator.
 std::optional<int> keyAsciiOf(const QKeyEvent& event)
 {
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return 13;
-    case Qt::Key_Escape:
-        return 27;
     case Qt::Key_Backspace:
         return 8;
+    case Qt::Key_Escape:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
@@ -59,18 +62,36 @@ std::optional<int> keyAsciiOf(const QKeyEvent& event)
         break;
     }
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    const bool control = modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
-    if (control) {
-        // Ctrl+letter types its control character; Ctrl with anything else types nothing.
-        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
-            return event.key() - Qt::Key_A + 1;
+    // Ctrl+Alt is AltGr on some systems, and AltGr types characters.
+    if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier))
         return std::nullopt;
-    }
     const QString text = event.text();
     if (text.isEmpty())
         return std::nullopt;
     return static_cast<int>(text.at(0).unicode());
 }
+
+// Holds the name box to the name rule for whatever reaches it other than a typed key: a paste
+// (keys, context menu, middle click), a drop, or text an input method commits. A change that would
+// leave a refused character in the box is undone whole by the box, which then reports it.
+class NameValidator final : public QValidator {
+public:
+    using Rule = bool (*)(const QString& text);
+
+    NameValidator(Rule isName, QObject* parent)
+        : QValidator(parent)
+        , m_isName(isName)
+    {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        Q_UNUSED(pos);
+        return m_isName(input) ? Acceptable : Invalid;
+    }
+
+private:
+    Rule m_isName;
+};
 
 } // namespace
 
@@ -122,6 +143,24 @@ frmMain::frmMain(platform::MessageBoxes& boxes, platform::WebPages& pages, QWidg
     m_panels = new PanelStack({ui->fraMain, ui->fraIntermediate, ui->fraResult}, menuBar(), this);
 
     ui->txtName->installEventFilter(this);
+    ui->txtName->setValidator(new NameValidator(&frmMain::isNameText, ui->txtName));
+    // The box says so in the middle of its change, before it has undone it: the message waits
+    // until the refused text is out of the box again, and refusals made before it shows (a held
+    // Ctrl+V) share one message. Text the program sets itself is not undone, and not the user's
+    // doing: it gets no message.
+    connect(ui->txtName, &QLineEdit::inputRejected, this, [this] {
+        if (m_refusalPending)
+            return;
+        m_refusalPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_refusalPending = false;
+                if (isNameText(ui->txtName->text()))
+                    refuseName();
+            },
+            Qt::QueuedConnection);
+    });
 
     connect(ui->cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
     connect(ui->cmdResult, &QPushButton::clicked, this, &frmMain::cmdResult_Click);
@@ -251,28 +290,37 @@ void frmMain::txtName_KeyPress(int& KeyAscii)
 {
     if (isNameCharacter(KeyAscii))
         return;
-    m_boxes.critical(this, tr("First Name Can Accept Text Only"));
+    refuseName();
     KeyAscii = 0;
+}
+
+void frmMain::refuseName()
+{
+    m_boxes.critical(this, tr("First Name Can Accept Text Only"));
     ui->txtName->setFocus();
 }
 
-// Text composed by an input method, a dead key or compose arrives whole, not as key presses. It
-// passes the same rule: what is refused is taken out and named in the same message.
+bool frmMain::isNameText(const QString& text)
+{
+    // Backspace is a key the name accepts, never a character of it.
+    return std::all_of(text.cbegin(), text.cend(), [](QChar character) {
+        return character.unicode() != 8 && isNameCharacter(character.unicode());
+    });
+}
+
+// Text composed by an input method, a dead key or compose arrives whole, as typing does, not as
+// key presses. It passes the same rule: what is refused is taken out and named in the same message.
 void frmMain::filterComposedName(QInputMethodEvent& event)
 {
     const QString composed = event.commitString();
     QString kept;
-    std::optional<int> refused;
     for (const QChar character : composed) {
-        if (isNameCharacter(character.unicode()))
+        if (isNameText(QString(character)))
             kept += character;
-        else if (!refused)
-            refused = character.unicode();
     }
-    if (!refused)
+    if (kept.size() == composed.size())
         return;
-    int KeyAscii = *refused;
-    txtName_KeyPress(KeyAscii);
+    refuseName();
     event.setCommitString(kept, event.replacementStart(), event.replacementLength());
 }
 

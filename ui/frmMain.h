@@ -60,6 +60,10 @@ private:
     void Form_Load();
     static bool isNameCharacter(int KeyAscii);
     void txtName_KeyPress(int& KeyAscii);
+    // Whether every character of text may stand in a name.
+    static bool isNameText(const QString& text);
+    // Tells the user a character was refused and gives the name box back the keyboard.
+    void refuseName();
     void filterComposedName(QInputMethodEvent& event);
     bool ValidateName();
     void cmdProceed_Click();
@@ -101,6 +105,7 @@ private:
     PanelStack* m_panels;
     bool m_centred = false;
     bool m_unloaded = false;
+    bool m_refusalPending = false; // a refused paste or drop waits for its message
 };
 
 } // namespace gui

@@ -21,6 +21,7 @@
 #include "WidgetTesting.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -509,6 +510,15 @@ void TestHindi::nameMayBeWrittenInDevanagari()
     QInputMethodEvent composed;
     composed.setCommitString(typed);
     QApplication::sendEvent(name, &composed);
+    QCOMPARE(name->text(), entered);
+    QCOMPARE(main.boxes.shown.isEmpty(), !refused);
+
+    // Pasted, the same rule again.
+    name->clear();
+    main.boxes.shown.clear();
+    QGuiApplication::clipboard()->setText(typed);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents(); // a refusal is reported once the box is itself again
     QCOMPARE(name->text(), entered);
     QCOMPARE(main.boxes.shown.isEmpty(), !refused);
 }

@@ -8,6 +8,8 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -31,8 +33,8 @@ private slots:
     void typedCharacters();
     void enterAsksForTheReading_data();
     void enterAsksForTheReading();
-    void composedTextPassesTheNameRule_data();
-    void composedTextPassesTheNameRule();
+    void insertedTextPassesTheNameRule_data();
+    void insertedTextPassesTheNameRule();
     void tabReachesOnlyThePanelInFront_data();
     void tabReachesOnlyThePanelInFront();
     void wholeConsultationByKeyboard();
@@ -110,6 +112,7 @@ void TestConsultation::proceedWithoutANameStaysOnTheNamePanel()
     QVERIFY(f.showActive());
     must<QComboBox>(f.window, "cboOptions")->setFocus();
     proceed(f, 1, name);
+    QCoreApplication::processEvents(); // nor anything said afterwards
 
     QCOMPARE(f.boxes.shown.size(), 1);
     const FakeMessageBoxes::Shown& box = f.boxes.shown.first();
@@ -252,45 +255,75 @@ void TestConsultation::ailmentsAfterBodyPartsHoldOnlyAilments()
     QVERIFY(!items.contains(QStringLiteral("Eyes")));
 }
 
+namespace {
+
+// The text of the name box with its selection in brackets, which the name never holds.
+QString boxState(const QLineEdit* box)
+{
+    QString state = box->text();
+    if (box->hasSelectedText()) {
+        state.insert(box->selectionEnd(), QLatin1Char(']'));
+        state.insert(box->selectionStart(), QLatin1Char('['));
+    }
+    return state;
+}
+
+} // namespace
+
 void TestConsultation::typedCharacters_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("selectAll"); // the whole name is selected before the key
     QTest::addColumn<bool>("refused");
-    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("after");     // with the selection in brackets
+    QTest::addColumn<QString>("clipboard"); // afterwards; "Pasted" before
 
     const QString ravi = QStringLiteral("Ravi");
+    const QString pasted = QStringLiteral("Pasted");
     const int none = Qt::NoModifier;
     const int ctrl = Qt::ControlModifier;
-    QTest::newRow("capital letter") << int(Qt::Key_Z) << QStringLiteral("Z") << int(Qt::ShiftModifier)
-                                    << false << QStringLiteral("RaviZ");
-    QTest::newRow("small letter") << int(Qt::Key_A) << QStringLiteral("a") << none << false
-                                  << QStringLiteral("Ravia");
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << QStringLiteral("\b") << none << false
-                               << QStringLiteral("Rav");
-    QTest::newRow("space") << int(Qt::Key_Space) << QStringLiteral(" ") << none << true << ravi;
-    QTest::newRow("digit") << int(Qt::Key_7) << QStringLiteral("7") << none << true << ravi;
-    QTest::newRow("keypad digit") << int(Qt::Key_7) << QStringLiteral("7") << int(Qt::KeypadModifier) << true
-                                  << ravi;
-    QTest::newRow("hyphen") << int(Qt::Key_Minus) << QStringLiteral("-") << none << true << ravi;
-    QTest::newRow("apostrophe") << int(Qt::Key_Apostrophe) << QStringLiteral("'") << none << true << ravi;
-    QTest::newRow("accented letter") << int(Qt::Key_Eacute) << QStringLiteral("\u00e9") << none << true
-                                     << ravi;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << QStringLiteral("\x1b") << none << true << ravi;
-    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << QStringLiteral("\x03") << ctrl << true << ravi;
-    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << QStringLiteral("\x16") << ctrl << true << ravi;
-    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << QStringLiteral("\x18") << ctrl << true << ravi;
-    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << QStringLiteral("\x1a") << ctrl << true << ravi;
-    QTest::newRow("Ctrl+A without text") << int(Qt::Key_A) << QString() << ctrl << true << ravi;
-    // Keys that enter no character are not judged and do their usual work.
-    QTest::newRow("Left") << int(Qt::Key_Left) << QString() << none << false << ravi;
-    QTest::newRow("Home") << int(Qt::Key_Home) << QString() << none << false << ravi;
-    QTest::newRow("End") << int(Qt::Key_End) << QString() << none << false << ravi;
-    QTest::newRow("Delete") << int(Qt::Key_Delete) << QStringLiteral("\x7f") << none << false << ravi;
-    QTest::newRow("Shift") << int(Qt::Key_Shift) << QString() << none << false << ravi;
-    QTest::newRow("F1") << int(Qt::Key_F1) << QString() << none << false << ravi;
-    QTest::newRow("Tab") << int(Qt::Key_Tab) << QStringLiteral("\t") << none << false << ravi;
+    const int shift = Qt::ShiftModifier;
+    const auto row = [&](const char* name, Qt::Key key, const QString& text, int modifiers, bool refused,
+                         const QString& after, bool selectAll = false,
+                         const QString& clipboard = QStringLiteral("Pasted")) {
+        QTest::newRow(name) << int(key) << text << modifiers << selectAll << refused << after << clipboard;
+    };
+    row("capital letter", Qt::Key_Z, QStringLiteral("Z"), shift, false, QStringLiteral("RaviZ"));
+    row("small letter", Qt::Key_A, QStringLiteral("a"), none, false, QStringLiteral("Ravia"));
+    row("backspace", Qt::Key_Backspace, QStringLiteral("\b"), none, false, QStringLiteral("Rav"));
+    row("space", Qt::Key_Space, QStringLiteral(" "), none, true, ravi);
+    row("digit", Qt::Key_7, QStringLiteral("7"), none, true, ravi);
+    row("keypad digit", Qt::Key_7, QStringLiteral("7"), Qt::KeypadModifier, true, ravi);
+    row("hyphen", Qt::Key_Minus, QStringLiteral("-"), none, true, ravi);
+    row("apostrophe", Qt::Key_Apostrophe, QStringLiteral("'"), none, true, ravi);
+    row("accented letter", Qt::Key_Eacute, QStringLiteral("\u00e9"), none, true, ravi);
+    row("letter, then a digit, in one key", Qt::Key_unknown, QStringLiteral("a1"), none, true, ravi);
+    // Editing keys and shortcuts type nothing: they do their usual work without a word.
+    row("Escape", Qt::Key_Escape, QStringLiteral("\x1b"), none, false, ravi);
+    row("Escape over a selection", Qt::Key_Escape, QStringLiteral("\x1b"), none, false,
+        QStringLiteral("[Ravi]"), true);
+    row("Ctrl+A", Qt::Key_A, QStringLiteral("\x01"), ctrl, false, QStringLiteral("[Ravi]"));
+    row("Ctrl+A without text", Qt::Key_A, QString(), ctrl, false, QStringLiteral("[Ravi]"));
+    row("Ctrl+C", Qt::Key_C, QStringLiteral("\x03"), ctrl, false, QStringLiteral("[Ravi]"), true, ravi);
+    row("Ctrl+X", Qt::Key_X, QStringLiteral("\x18"), ctrl, false, QString(), true, ravi);
+    row("Ctrl+V", Qt::Key_V, QStringLiteral("\x16"), ctrl, false, QStringLiteral("RaviPasted"));
+    row("Ctrl+V over a selection", Qt::Key_V, QStringLiteral("\x16"), ctrl, false, pasted, true);
+    row("Ctrl+Z", Qt::Key_Z, QStringLiteral("\x1a"), ctrl, false, QString());
+    row("Ctrl+Y", Qt::Key_Y, QStringLiteral("\x19"), ctrl, false, ravi);
+    row("Shift+Insert", Qt::Key_Insert, QString(), shift, false, QStringLiteral("RaviPasted"));
+    row("Ctrl+Insert", Qt::Key_Insert, QString(), ctrl, false, QStringLiteral("[Ravi]"), true, ravi);
+    row("Shift+Delete", Qt::Key_Delete, QString(), shift, false, QString(), true, ravi);
+    row("Left", Qt::Key_Left, QString(), none, false, ravi);
+    row("Home", Qt::Key_Home, QString(), none, false, ravi);
+    row("End", Qt::Key_End, QString(), none, false, ravi);
+    row("Delete", Qt::Key_Delete, QStringLiteral("\x7f"), none, false, ravi);
+    row("Delete over a selection", Qt::Key_Delete, QStringLiteral("\x7f"), none, false, QString(), true);
+    row("Shift", Qt::Key_Shift, QString(), none, false, ravi);
+    row("F1", Qt::Key_F1, QString(), none, false, ravi);
+    row("Tab", Qt::Key_Tab, QStringLiteral("\t"), none, false, ravi);
+    row("Shift+Tab", Qt::Key_Backtab, QStringLiteral("\t"), shift, false, ravi);
 }
 
 void TestConsultation::typedCharacters()
@@ -298,8 +331,10 @@ void TestConsultation::typedCharacters()
     QFETCH(int, key);
     QFETCH(QString, text);
     QFETCH(int, modifiers);
+    QFETCH(bool, selectAll);
     QFETCH(bool, refused);
     QFETCH(QString, after);
+    QFETCH(QString, clipboard);
     MainWindowFixture f;
     QVERIFY(f.showActive());
     QGuiApplication::clipboard()->setText(QStringLiteral("Pasted"));
@@ -307,14 +342,21 @@ void TestConsultation::typedCharacters()
     QTest::keyClicks(name, QStringLiteral("Ravi"));
     QCOMPARE(name->text(), QStringLiteral("Ravi"));
     QVERIFY(f.boxes.shown.isEmpty());
+    if (selectAll)
+        name->selectAll();
+    QString whenShown;
+    f.boxes.onShow = [&](const FakeMessageBoxes::Shown&) { whenShown = name->text(); };
 
     QTest::sendKeyEvent(QTest::Click, name, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::processEvents(); // a refusal may be reported once the box is itself again
 
-    QCOMPARE(name->text(), after);
+    QCOMPARE(boxState(name), after);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     if (refused) {
         QCOMPARE(f.boxes.texts(), QStringList{QStringLiteral("First Name Can Accept Text Only")});
         QCOMPARE(f.boxes.shown.first().icon, platform::MessageBoxes::Icon::Critical);
         QCOMPARE(f.boxes.shown.first().buttons, platform::MessageBoxes::Buttons::Ok);
+        QCOMPARE(whenShown, QStringLiteral("Ravi")); // nothing refused is seen in the box
         QCOMPARE(focusName(), QStringLiteral("txtName"));
     } else {
         QVERIFY(f.boxes.shown.isEmpty());
@@ -360,38 +402,116 @@ void TestConsultation::enterAsksForTheReading()
         QCOMPARE(must<QComboBox>(f.window, "cboSubjects_0")->count(), kb::BeadCount);
 }
 
-void TestConsultation::composedTextPassesTheNameRule_data()
+void TestConsultation::insertedTextPassesTheNameRule_data()
 {
-    QTest::addColumn<QString>("composed"); // by an input method, a dead key or compose
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("inserted");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("refused");
 
-    QTest::newRow("letters") << QStringLiteral("Kumar") << QStringLiteral("RaviKumar") << false;
-    QTest::newRow("accented letter") << QStringLiteral("\u00e9") << QStringLiteral("Ravi") << true;
-    QTest::newRow("Devanagari") << QStringLiteral("\u0930\u0935\u093f") << QStringLiteral("Ravi") << true;
-    QTest::newRow("letters around a digit") << QStringLiteral("a1b") << QStringLiteral("Raviab") << true;
-    QTest::newRow("emoji") << QStringLiteral("\U0001F600") << QStringLiteral("Ravi") << true;
+    const QString ravi = QStringLiteral("Ravi");
+    const QString ravikumar = QStringLiteral("RaviKumar");
+    const QString kumar = QStringLiteral("Kumar");
+    const QString digit = QStringLiteral("Kumar 1");
+    // Composed by an input method, a dead key or compose: typed as a whole, refused characters left out.
+    const QString composed = QStringLiteral("composed");
+    QTest::newRow("composed letters") << composed << kumar << ravikumar << false;
+    QTest::newRow("composed accented letter") << composed << QStringLiteral("\u00e9") << ravi << true;
+    QTest::newRow("composed Devanagari") << composed << QStringLiteral("\u0930\u0935\u093f") << ravi << true;
+    QTest::newRow("composed letters around a digit")
+        << composed << QStringLiteral("a1b") << QStringLiteral("Raviab") << true;
+    QTest::newRow("composed emoji") << composed << QStringLiteral("\U0001F600") << ravi << true;
+    QTest::newRow("composed backspace character") << composed << QStringLiteral("\b") << ravi << true;
+    QTest::newRow("composed NUL") << composed << QString(QChar(0)) << ravi << true;
+    // Pasted or dropped: taken whole or refused whole.
+    for (const char* route : {"Ctrl+V", "Shift+Insert", "context menu", "middle click", "drop"}) {
+        const QString r = QLatin1String(route);
+        QTest::addRow("%s letters", route) << r << kumar << ravikumar << false;
+        QTest::addRow("%s letters and a digit", route) << r << digit << ravi << true;
+    }
+    QTest::newRow("Ctrl+V NUL") << QStringLiteral("Ctrl+V") << QString(QChar(0)) << ravi << true;
+    QTest::newRow("Ctrl+V backspace character")
+        << QStringLiteral("Ctrl+V") << QStringLiteral("a\bb") << ravi << true;
+    QTest::newRow("Shift+Insert 32,767 digits")
+        << QStringLiteral("Shift+Insert") << QString(32767, QLatin1Char('7')) << ravi << true;
+    QTest::newRow("context menu escape sequence")
+        << QStringLiteral("context menu") << QStringLiteral("\x1b[31mKumar") << ravi << true;
+    QTest::newRow("middle click digits and marks")
+        << QStringLiteral("middle click") << QStringLiteral("1234 !!") << ravi << true;
+    QTest::newRow("drop Devanagari") << QStringLiteral("drop") << QStringLiteral("\u0930\u0935\u093f") << ravi
+                                     << true;
+    QTest::newRow("drop emoji") << QStringLiteral("drop") << QStringLiteral("\U0001F600") << ravi << true;
 }
 
-void TestConsultation::composedTextPassesTheNameRule()
+void TestConsultation::insertedTextPassesTheNameRule()
 {
-    QFETCH(QString, composed);
+    QFETCH(QString, route);
+    QFETCH(QString, inserted);
     QFETCH(QString, after);
     QFETCH(bool, refused);
     MainWindowFixture f;
     QVERIFY(f.showActive());
     auto* name = must<QLineEdit>(f.window, "txtName");
     QTest::keyClicks(name, QStringLiteral("Ravi"));
+    QString whenShown;
+    f.boxes.onShow = [&](const FakeMessageBoxes::Shown&) { whenShown = name->text(); };
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QPoint end(name->width() - 4, name->height() / 2); // after the text
 
-    QInputMethodEvent event;
-    event.setCommitString(composed);
-    QApplication::sendEvent(name, &event);
+    if (route == QLatin1String("composed")) {
+        QInputMethodEvent event;
+        event.setCommitString(inserted);
+        QApplication::sendEvent(name, &event);
+    } else if (route == QLatin1String("Ctrl+V")) {
+        clipboard->setText(inserted);
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    } else if (route == QLatin1String("Shift+Insert")) {
+        clipboard->setText(inserted);
+        QTest::keyClick(name, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (route == QLatin1String("context menu")) {
+        clipboard->setText(inserted);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, end, name->mapToGlobal(end));
+        QApplication::sendEvent(name, &event);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().section(QLatin1Char('\t'), 0, 0) == QLatin1String("&Paste"))
+                paste = action;
+        }
+        QVERIFY(paste && paste->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    } else if (route == QLatin1String("middle click")) {
+        if (clipboard->supportsSelection()) {
+            clipboard->setText(inserted, QClipboard::Selection);
+            QTest::mouseClick(name, Qt::MiddleButton, {}, end);
+        } else {
+            name->insert(inserted); // what the box does with the selection on a middle click
+        }
+    } else if (route == QLatin1String("drop")) {
+        QMimeData data;
+        data.setText(inserted);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(name, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(name, &drop);
+    } else {
+        QFAIL(qPrintable(route));
+    }
+    QCoreApplication::processEvents(); // a refusal may be reported once the box is itself again
 
     QCOMPARE(name->text(), after);
-    // One message however many characters were refused.
+    // One message however many characters were refused, and never with them in the box.
     QCOMPARE(f.boxes.texts(),
              refused ? QStringList{QStringLiteral("First Name Can Accept Text Only")} : QStringList());
-    QCOMPARE(focusName(), QStringLiteral("txtName"));
+    if (refused) {
+        QCOMPARE(f.boxes.shown.first().icon, platform::MessageBoxes::Icon::Critical);
+        QCOMPARE(f.boxes.shown.first().buttons, platform::MessageBoxes::Buttons::Ok);
+        QCOMPARE(whenShown, QStringLiteral("Ravi"));
+    }
+    // The window's own focus: offscreen, a closed popup menu does not give the window back its keyboard.
+    QCOMPARE(f.window.focusWidget(), name);
 }
 
 void TestConsultation::tabReachesOnlyThePanelInFront_data()
