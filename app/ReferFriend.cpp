@@ -1,6 +1,5 @@
 #include "app/ReferFriend.h"
 
-#include "kb/TrimSpaces.h"
 #include "platform/MessageBoxes.h"
 #include "ui/WebLinks.h"
 
@@ -18,6 +17,25 @@ QString placeholderOf(const ReferralField& field)
 QString missingMessageOf(const ReferralField& field)
 {
     return QCoreApplication::translate("app::ReferralFields", field.missing);
+}
+
+bool holdsNoValue(const ReferralField& field, const QString& text)
+{
+    auto blank = [](QChar ch) { return ch == u' ' || ch == u'\r' || ch == u'\n'; };
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && blank(text.at(first)))
+        ++first;
+    while (last > first && blank(text.at(last - 1)))
+        --last;
+    return first == last || QStringView(text).sliced(first, last - first) == placeholderOf(field);
+}
+
+qsizetype lengthInAddress(const QString& value) { return QUrl::toPercentEncoding(value).size(); }
+
+qsizetype messageRoom(const QString& referFriendPage, const QString& programSite)
+{
+    return MaxReferralAddressLength - referralAddress({}, referFriendPage, programSite).size();
 }
 
 QString referralAddress(const ReferralValues& values, const QString& referFriendPage,
@@ -46,8 +64,7 @@ modTellAFriend::modTellAFriend(platform::MessageBoxes& boxes, platform::WebPages
 void modTellAFriend::SendReferral(QWidget* parent)
 {
     for (const ReferralField& field : ReferralFields) {
-        const QString value = kb::trimSpaces(values.*field.value);
-        if (value.isEmpty() || value == placeholderOf(field)) {
+        if (holdsNoValue(field, values.*field.value)) {
             m_boxes.critical(parent, missingMessageOf(field));
             return;
         }

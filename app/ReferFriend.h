@@ -54,6 +54,10 @@ inline constexpr std::array<ReferralField, 5> ReferralFields = {{
 QString placeholderOf(const ReferralField& field);
 QString missingMessageOf(const ReferralField& field);
 
+// Whether a box's text gives no value: nothing but spaces and line breaks, or the box's prompt
+// with only those around it (the message box starts out as its prompt and a line break).
+bool holdsNoValue(const ReferralField& field, const QString& text);
+
 // The refer-a-friend page with the six values in its query, keys taf1..taf6 in that order. Every
 // value is percent-encoded on its own, so nothing typed can end a value or forge another key.
 // taf6 is the program's site followed by "/".
@@ -64,6 +68,14 @@ QString referralAddress(const ReferralValues& values, const QString& referFriend
 // desktop's launcher takes an address as one argument of limited length; a longer referral would
 // be lost on the way without a word, so it is refused with a message instead.
 inline constexpr qsizetype MaxReferralAddressLength = 8000;
+
+// The length a value takes in the referral address (percent-encoded UTF-8); never less than the
+// value's size().
+qsizetype lengthInAddress(const QString& value);
+
+// The most a message can take in the address: what is left when every other value is empty.
+// A longer message can never be sent.
+qsizetype messageRoom(const QString& referFriendPage, const QString& programSite);
 
 // The module behind the refer-a-friend window: the five values and the referral they send.
 class modTellAFriend {

@@ -94,6 +94,14 @@ frmReferFriend::frmReferFriend(platform::MessageBoxes& boxes, platform::WebPages
         m_boxesOfTheForm.append({box, &field});
     }
 
+    // The message box takes no more than a referral can carry, counted as the address counts it
+    // (line breaks go as CR LF); a paste beyond that is refused at once, never laid out.
+    ui->txtMessage->setLimit(
+        app::messageRoom(links::referFriendPage(), links::programSite()), [](const QString& text) {
+            return app::lengthInAddress(QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+        });
+    connect(ui->txtMessage, &LimitedTextEdit::refused, this, &frmReferFriend::refuseTooLongMessage);
+
     const QString host = makerHost();
     ui->Label3->setText(tr("Thank you for using CV Tamberlo. Our team makes more free programs "
                            "for your desktop: tools for astrology, gem stones, numerology and "
@@ -143,16 +151,37 @@ void frmReferFriend::fitMessageToScreen()
 
 QString frmReferFriend::messageText() const { return textOf(ui->txtMessage); }
 
+// A box that holds its prompt (the message box's with its line break) is emptied for typing, so
+// that nothing typed lands beside the prompt; a box left without a value shows its prompt again.
 void frmReferFriend::gotFocus(const Box& box)
 {
-    if (kb::trimSpaces(textOf(box.widget)) == app::placeholderOf(*box.field))
+    const QString text = textOf(box.widget);
+    if (!text.isEmpty() && app::holdsNoValue(*box.field, text))
         setTextOf(box.widget, QString());
 }
 
 void frmReferFriend::lostFocus(const Box& box)
 {
-    if (kb::trimSpaces(textOf(box.widget)).isEmpty())
-        setTextOf(box.widget, app::placeholderOf(*box.field));
+    const QString placeholder = app::placeholderOf(*box.field);
+    const QString text = textOf(box.widget);
+    if (text != placeholder && app::holdsNoValue(*box.field, text))
+        setTextOf(box.widget, placeholder);
+}
+
+void frmReferFriend::refuseTooLongMessage()
+{
+    // Several refusals in a row (keys typed at the limit) give one message.
+    if (m_messageRefusalPending)
+        return;
+    m_messageRefusalPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_messageRefusalPending = false;
+            m_boxes.critical(this, tr("The text does not fit in the message and was not added. "
+                                      "A referral cannot carry more; please shorten it."));
+        },
+        Qt::QueuedConnection);
 }
 
 bool frmReferFriend::refuseSpace(QWidget* box)

@@ -59,6 +59,7 @@ private:
     void gotFocus(const Box& box);
     void lostFocus(const Box& box);
     bool refuseSpace(QWidget* box);
+    void refuseTooLongMessage();
     void fitMessageToScreen();
 
     std::unique_ptr<Ui::frmReferFriend> ui;
@@ -67,6 +68,7 @@ private:
     app::modTellAFriend m_tellAFriend;
     QList<Box> m_boxesOfTheForm;
     bool m_unloaded = false;
+    bool m_messageRefusalPending = false;
 };
 
 } // namespace gui

@@ -477,6 +477,10 @@
         <source>Please Enter Proper Email Address</source>
         <translation>कृपया सही ईमेल पता दर्ज करें</translation>
     </message>
+    <message>
+        <source>The text does not fit in the message and was not added. A referral cannot carry more; please shorten it.</source>
+        <translation>यह पाठ संदेश में नहीं समाता और जोड़ा नहीं गया। एक सिफ़ारिश इससे अधिक नहीं ले जा सकती; कृपया इसे छोटा करें।</translation>
+    </message>
 </context>
 <context>
     <name>kb::BeadProse</name>

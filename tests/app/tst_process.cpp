@@ -268,6 +268,8 @@ private slots:
     void killedCopyDoesNotLockTheUserOut();
     void manyCopiesAtOnceLeaveOne();
     void exitPathEndsTheProgram();
+    void referralPrintsNothingTyped_data();
+    void referralPrintsNothingTyped();
     void whateverStandsInItsPathsTheProgramStarts_data();
     void whateverStandsInItsPathsTheProgramStarts();
 
@@ -411,6 +413,93 @@ void TestProcess::exitPathEndsTheProgram()
     QCOMPARE(copy->exitCode(), 0);
     QCOMPARE(snapshot(desk->path("config")), settingsBefore);
     QVERIFY(!QFile::exists(desk->path("opened.txt")));
+}
+
+// How the desktop hands a page to the browser, set up before the start.
+enum class Launcher {
+    None,      // no xdg-open on the path and $BROWSER naming nothing: Qt itself complains
+    Talkative, // an xdg-open that prints the address it was given, as a failing one does
+};
+Q_DECLARE_METATYPE(Launcher)
+
+void TestProcess::referralPrintsNothingTyped_data()
+{
+    QTest::addColumn<Launcher>("launcher");
+    QTest::newRow("no browser") << Launcher::None;
+    QTest::newRow("launcher that prints the address") << Launcher::Talkative;
+}
+
+void TestProcess::referralPrintsNothingTyped()
+{
+    QFETCH(Launcher, launcher);
+
+    QProcessEnvironment env = desk->env;
+    env.remove(QStringLiteral("DEFAULT_BROWSER"));
+    const QString opened = desk->path("opened.txt");
+    if (launcher == Launcher::None) {
+        QVERIFY(QDir().mkpath(desk->path("nothing")));
+        env.insert(QStringLiteral("PATH"), desk->path("nothing"));
+        env.insert(QStringLiteral("BROWSER"), QStringLiteral("/nonexistent"));
+    } else {
+        env.remove(QStringLiteral("BROWSER"));
+        QFile opener(desk->path("bin/xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // It notes the address last, so that once the note is there it has printed everything.
+        opener.write("#!/bin/sh\nprintf 'xdg-open: no method available for opening %s\\n' \"$1\" >&2\n"
+                     "printf '%s\\n' \"$1\"\nprintf '%s\\n' \"$1\" >> '" +
+                     opened.toUtf8() + "'\nexit 3\n");
+    }
+
+    auto copy = std::make_unique<QProcess>();
+    QProcess* program = copy.get();
+    desk->copies.push_back(std::move(copy));
+    program->setProcessEnvironment(env);
+    program->start(Program, {});
+    QVERIFY(program->waitForStarted(WaitMs));
+    QByteArray printed;
+    auto read = [&] { printed += program->readAllStandardOutput() + program->readAllStandardError(); };
+
+    const QString mainWindow = mainWindowOf(program);
+    QVERIFY(!mainWindow.isEmpty());
+    desk->keys(mainWindow, {QStringLiteral("alt+f"), QStringLiteral("x")});
+    QString referWindow;
+    QVERIFY(waitFor([&] {
+        const QStringList ids = desk->windows(WindowTitle, program->processId());
+        referWindow = ids.size() == 1 && ids.first() != mainWindow ? ids.first() : QString();
+        return !referWindow.isEmpty();
+    }));
+
+    // The boxes in their tab order, from the first, which has the focus.
+    const QStringList typed = {QStringLiteral("Zorbulax Yan"), QStringLiteral("zorb@mail.example"),
+                               QStringLiteral("Quintavia"), QStringLiteral("quin@mail.example"),
+                               QStringLiteral("Whiskery secretive plan")};
+    desk->keys(referWindow, {});
+    for (const QString& text : typed) {
+        desk->xdotool({QStringLiteral("type"), text});
+        desk->xdotool({QStringLiteral("key"), QStringLiteral("Tab")});
+    }
+    desk->xdotool({QStringLiteral("key"), QStringLiteral("alt+n")});
+
+    // The referral went out: the launcher noted it, or the program noted that no browser took it.
+    QVERIFY2(waitFor([&] {
+                 read();
+                 return launcher == Launcher::None ? printed.contains("could not open a page")
+                                                   : QFile::exists(opened);
+             }),
+             printed.constData());
+    if (launcher == Launcher::Talkative) {
+        QFile note(opened);
+        QVERIFY(note.open(QIODevice::ReadOnly));
+        QVERIFY(note.readAll().contains("Whiskery%20secretive"));
+    }
+    QVERIFY(desk->windows(BoxTitle, program->processId()).isEmpty()); // no complaint about a value
+
+    desk->keys(referWindow, {QStringLiteral("alt+x")});
+    QVERIFY2(finished(program), "the program did not end");
+    QCOMPARE(program->exitCode(), 0);
+    read();
+    for (const char* part : {"Zorbulax", "Yan", "zorb", "Quintavia", "quin", "Whiskery", "secretive"})
+        QVERIFY2(!printed.contains(part), printed.constData());
 }
 
 // What a hostile or careless desktop can leave where the program keeps its files, set up before

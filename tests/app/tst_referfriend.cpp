@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,6 +37,8 @@ const QString ProgramSite = links::programSite();
 const QString HomePage = links::makerSite();
 const QString CataloguePage = links::cataloguePage();
 const QString TooLong = QStringLiteral("The referral is too long to send. Please shorten your message.");
+const QString DoesNotFit = QStringLiteral("The text does not fit in the message and was not added. "
+                                          "A referral cannot carry more; please shorten it.");
 
 ReferralValues plainValues()
 {
@@ -109,13 +113,15 @@ private slots:
     void controlsAreInTheirOrder();
     void placeholdersGoAndComeBack_data();
     void placeholdersGoAndComeBack();
-    void messagePlaceholderKeepsItsLineBreakUntilEmptied();
+    void typedMessageHasNoPromptInFront();
     void emailBoxesRefuseTypedSpaces_data();
     void emailBoxesRefuseTypedSpaces();
     void submitChecksInOrder_data();
     void submitChecksInOrder();
     void longestBoxesLeaveRoomForAMessage();
-    void untouchedMessageGoesWithItsLineBreak();
+    void messageTakesWhatCanBeSent_data();
+    void messageTakesWhatCanBeSent();
+    void untouchedMessageIsMissing();
     void typedTextIsKeptAfterAMessage();
     void checkBoxOpensHomePageAndNeverStaysChecked();
     void catalogueLinkOpensCatalogue();
@@ -215,8 +221,17 @@ void TestReferFriend::sendReferralChecksInOrder_data()
         << with(&ReferralValues::email, "Your Email Address") << QStringLiteral("Please Enter Your Email");
     QTest::newRow("message placeholder")
         << with(&ReferralValues::message, "Your Message") << QStringLiteral("Please Enter Your Message");
-    QTest::newRow("message placeholder with line break")
-        << with(&ReferralValues::message, "Your Message\r\n") << QString();
+    QTest::newRow("message placeholder with line break, as the box starts")
+        << with(&ReferralValues::message, "Your Message\r\n") << QStringLiteral("Please Enter Your Message");
+    QTest::newRow("message placeholder among spaces and line breaks")
+        << with(&ReferralValues::message, "\r\n Your Message \n\r")
+        << QStringLiteral("Please Enter Your Message");
+    QTest::newRow("message of line breaks only")
+        << with(&ReferralValues::message, "\r\n\r\n  \n") << QStringLiteral("Please Enter Your Message");
+    QTest::newRow("text after the message placeholder")
+        << with(&ReferralValues::message, "Your Message\r\nHi") << QString();
+    QTest::newRow("name placeholder after a line break")
+        << with(&ReferralValues::name, "\nYour Name") << QStringLiteral("Please Enter Your Name");
     QTest::newRow("friend's name") << with(&ReferralValues::friendName, "Friend's Name")
                                    << QStringLiteral("Please Enter Your Friend's Name");
     QTest::newRow("friend's email") << with(&ReferralValues::friendEmail, "")
@@ -393,6 +408,8 @@ void TestReferFriend::placeholdersGoAndComeBack_data()
     QTest::newRow("friend's name") << QStringLiteral("txtFriendName") << QStringLiteral("Friend's Name");
     QTest::newRow("friend's email") << QStringLiteral("txtFriendEmail")
                                     << QStringLiteral("Friend's Email Address");
+    QTest::newRow("message, first held with a line break")
+        << QStringLiteral("txtMessage") << QStringLiteral("Your Message");
 }
 
 void TestReferFriend::placeholdersGoAndComeBack()
@@ -402,28 +419,32 @@ void TestReferFriend::placeholdersGoAndComeBack()
 
     Window w;
     QVERIFY(w.showActive());
-    auto* edit = w.line(qPrintable(box));
+    auto* edit = w.get<QWidget>(qPrintable(box));
+    auto* line = qobject_cast<QLineEdit*>(edit);
+    auto* message = qobject_cast<QPlainTextEdit*>(edit);
+    auto text = [&] { return line ? line->text() : message->toPlainText(); };
+    auto setText = [&](const QString& t) { line ? line->setText(t) : message->setPlainText(t); };
     auto* other = w.get<QPushButton>("cmdSubmit");
 
     edit->setFocus(Qt::TabFocusReason);
-    QCOMPARE(edit->text(), QString());
+    QCOMPARE(text(), QString());
     other->setFocus(Qt::TabFocusReason);
-    QCOMPARE(edit->text(), placeholder);
+    QCOMPARE(text(), placeholder);
 
     // Spaces count as empty; anything else is kept.
     edit->setFocus(Qt::MouseFocusReason);
-    edit->setText(QStringLiteral("   "));
+    setText(QStringLiteral("   "));
     other->setFocus(Qt::TabFocusReason);
-    QCOMPARE(edit->text(), placeholder);
+    QCOMPARE(text(), placeholder);
     edit->setFocus(Qt::TabFocusReason);
-    edit->setText(QStringLiteral("  x@y.z "));
+    setText(QStringLiteral("  x@y.z "));
     other->setFocus(Qt::TabFocusReason);
-    QCOMPARE(edit->text(), QStringLiteral("  x@y.z "));
+    QCOMPARE(text(), QStringLiteral("  x@y.z "));
 
     // The placeholder padded with spaces is still the placeholder.
-    edit->setText(QStringLiteral("  ") + placeholder + QStringLiteral(" "));
+    setText(QStringLiteral("  ") + placeholder + QStringLiteral(" "));
     edit->setFocus(Qt::TabFocusReason);
-    QCOMPARE(edit->text(), QString());
+    QCOMPARE(text(), QString());
 
     // Leaving the window is not leaving the box: the box stays empty while the user is away.
     auto* elsewhere = new QWidget;
@@ -431,29 +452,34 @@ void TestReferFriend::placeholdersGoAndComeBack()
     elsewhere->show();
     elsewhere->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(elsewhere));
-    QCOMPARE(edit->text(), QString());
+    QCOMPARE(text(), QString());
     elsewhere->close();
 }
 
-void TestReferFriend::messagePlaceholderKeepsItsLineBreakUntilEmptied()
+void TestReferFriend::typedMessageHasNoPromptInFront()
 {
+    // The user reaches the untouched message box with Tab and types: only what was typed is sent.
     Window w;
     QVERIFY(w.showActive());
+    w.type("txtName", QStringLiteral("Ravi"));
+    w.type("txtEmail", QStringLiteral("ravi@example.com"));
+    w.type("txtFriendName", QStringLiteral("Asha"));
+    w.type("txtFriendEmail", QStringLiteral("asha@example.org"));
     auto* message = w.get<QPlainTextEdit>("txtMessage");
-    auto* other = w.get<QPushButton>("cmdSubmit");
-
-    message->setFocus(Qt::TabFocusReason);
     QCOMPARE(w.form->messageText(), QStringLiteral("Your Message\r\n"));
-    message->clear();
-    other->setFocus(Qt::TabFocusReason);
-    QCOMPARE(w.form->messageText(), QStringLiteral("Your Message"));
-    message->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.line("txtFriendEmail"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), message);
     QCOMPARE(w.form->messageText(), QString());
 
-    QTest::keyClicks(message, QStringLiteral("Hello"));
+    QTest::keyClicks(message, QStringLiteral("Try this"));
     QTest::keyClick(message, Qt::Key_Return);
     QTest::keyClicks(message, QStringLiteral("there"));
-    QCOMPARE(w.form->messageText(), QStringLiteral("Hello\r\nthere"));
+    QCOMPARE(w.form->messageText(), QStringLiteral("Try this\r\nthere"));
+
+    QTest::mouseClick(w.get<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QCOMPARE(w.boxes.texts(), QStringList());
+    QCOMPARE(w.pages.opened.size(), 1);
+    QCOMPARE(queryOf(w.pages.openedStrings().first()).value(2).second, QStringLiteral("Try this\r\nthere"));
 }
 
 void TestReferFriend::emailBoxesRefuseTypedSpaces_data()
@@ -533,6 +559,7 @@ void TestReferFriend::submitChecksInOrder()
     if (!name.isEmpty()) {
         w.line("txtName")->setText(name);
         w.line("txtFriendName")->setText(QStringLiteral("Asha"));
+        w.get<QPlainTextEdit>("txtMessage")->setPlainText(QStringLiteral("Try this"));
     }
     QTest::mouseClick(w.get<QPushButton>("cmdSubmit"), Qt::LeftButton);
 
@@ -566,7 +593,107 @@ void TestReferFriend::longestBoxesLeaveRoomForAMessage()
     QCOMPARE(w.pages.opened.size(), 1);
 }
 
-void TestReferFriend::untouchedMessageGoesWithItsLineBreak()
+enum class Entry { Paste, Type, InputMethod };
+Q_DECLARE_METATYPE(Entry)
+
+void TestReferFriend::messageTakesWhatCanBeSent_data()
+{
+    QTest::addColumn<QString>("held");     // in the box before, the cursor at its end
+    QTest::addColumn<Entry>("entry");      // how the text comes in
+    QTest::addColumn<QString>("inserted"); // what comes in
+    QTest::addColumn<QString>("expected"); // in the box after
+    QTest::addColumn<bool>("refused");     // the user is told
+
+    // The most a message can take: the address with every other value empty leaves this room.
+    const qsizetype room = app::messageRoom(ReferPage, ProgramSite);
+    QVERIFY(room > 6000);
+    const QString fill(room, QLatin1Char('m'));
+    const QString ra(u'\u0930'); // 9 characters in the address
+    const QString megabyte(1 << 20, QLatin1Char('x'));
+    auto refused = [](const char* name, const QString& held, Entry entry, const QString& inserted) {
+        QTest::newRow(name) << held << entry << inserted << held << true;
+    };
+    auto taken = [](const char* name, const QString& held, Entry entry, const QString& inserted,
+                    const QString& expected) {
+        QTest::newRow(name) << held << entry << inserted << expected << false;
+    };
+
+    taken("paste that fills the room", QString(), Entry::Paste, fill, fill);
+    refused("paste one past the room", QString(), Entry::Paste, fill + QLatin1Char('m'));
+    refused("paste of 1 MB without line breaks", QString(), Entry::Paste, megabyte);
+    refused("paste of 1 MB after some text", QStringLiteral("Hello "), Entry::Paste, megabyte);
+    refused("paste of 1 MB of Devanagari", QString(), Entry::Paste, ra.repeated(1 << 20));
+    taken("Devanagari that fits the address", QString(), Entry::Paste, ra.repeated(room / 9),
+          ra.repeated(room / 9));
+    refused("Devanagari fewer than the room but longer in the address", QString(), Entry::Paste,
+            ra.repeated(room / 9 + 1));
+    refused("line breaks go as CR LF", QString(), Entry::Paste, QString(room / 6 + 1, QLatin1Char('\n')));
+    taken("pasted CR LF is one line break", QString(), Entry::Paste,
+          QStringLiteral("\r\n").repeated(room / 6), QString(room / 6, QLatin1Char('\n')));
+    taken("typed up to the limit", fill.left(room - 1), Entry::Type, QStringLiteral("a"),
+          fill.left(room - 1) + QLatin1Char('a'));
+    QTest::newRow("typed past the limit") << fill.left(room - 1) << Entry::Type << QStringLiteral("ab")
+                                          << fill.left(room - 1) + QLatin1Char('a') << true;
+    refused("Return typed at the limit", fill.left(room - 5), Entry::Type, QStringLiteral("\n"));
+    refused("typed at the limit", fill, Entry::Type, QStringLiteral("z"));
+    taken("input method text that fits", QStringLiteral("Hi "), Entry::InputMethod, ra,
+          QStringLiteral("Hi ") + ra);
+    refused("input method text past the limit", fill.left(room - 1), Entry::InputMethod,
+            QStringLiteral("ab"));
+}
+
+void TestReferFriend::messageTakesWhatCanBeSent()
+{
+    QFETCH(QString, held);
+    QFETCH(Entry, entry);
+    QFETCH(QString, inserted);
+    QFETCH(QString, expected);
+    QFETCH(bool, refused);
+
+    Window w;
+    QVERIFY(w.showActive());
+    auto* message = w.get<QPlainTextEdit>("txtMessage");
+    message->setFocus(Qt::TabFocusReason);
+    message->setPlainText(held);
+    message->moveCursor(QTextCursor::End);
+
+    switch (entry) {
+    case Entry::Paste:
+        QApplication::clipboard()->setText(inserted);
+        QTest::keyClick(message, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Entry::Type:
+        for (const QChar ch : inserted) {
+            if (ch == u'\n')
+                QTest::keyClick(message, Qt::Key_Return);
+            else
+                QTest::keyClicks(message, QString(ch));
+        }
+        break;
+    case Entry::InputMethod: {
+        QInputMethodEvent composing(inserted, {});
+        QApplication::sendEvent(message, &composing);
+        QInputMethodEvent committed(QString(), {});
+        committed.setCommitString(inserted);
+        QApplication::sendEvent(message, &committed);
+        break;
+    }
+    }
+
+    QCOMPARE(message->toPlainText().size(), expected.size()); // a short failure message first
+    QCOMPARE(message->toPlainText(), expected);
+    if (refused) {
+        QTRY_COMPARE(w.boxes.texts(), QStringList{DoesNotFit});
+        QCOMPARE(w.boxes.shown.first().icon, Icon::Critical);
+        QCOMPARE(w.boxes.shown.first().buttons, Buttons::Ok);
+        QCOMPARE(w.boxes.shown.first().parent, w.form.get());
+    } else {
+        QCoreApplication::processEvents();
+        QCOMPARE(w.boxes.texts(), QStringList());
+    }
+}
+
+void TestReferFriend::untouchedMessageIsMissing()
 {
     Window w;
     w.line("txtName")->setText(QStringLiteral("  Ravi Kumar  "));
@@ -575,11 +702,15 @@ void TestReferFriend::untouchedMessageGoesWithItsLineBreak()
     w.line("txtFriendEmail")->setText(QStringLiteral("asha@example.org"));
     w.form->show();
     QTest::mouseClick(w.get<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QCOMPARE(w.boxes.texts(), QStringList{QStringLiteral("Please Enter Your Message")});
+    QVERIFY(w.pages.opened.isEmpty());
 
+    w.get<QPlainTextEdit>("txtMessage")->setPlainText(QStringLiteral("Hello\n"));
+    QTest::mouseClick(w.get<QPushButton>("cmdSubmit"), Qt::LeftButton);
     QCOMPARE(w.pages.opened.size(), 1);
     const auto items = queryOf(w.pages.openedStrings().first());
     QCOMPARE(items.value(0).second, QStringLiteral("Ravi Kumar"));
-    QCOMPARE(items.value(2).second, QStringLiteral("Your Message\r\n"));
+    QCOMPARE(items.value(2).second, QStringLiteral("Hello\r\n"));
     QCOMPARE(items.value(3).second, QStringLiteral("Asha & Co"));
     QCOMPARE(items.value(5).second, ProgramSite + QLatin1Char('/'));
     QCOMPARE(w.pages.opened.first().adjusted(QUrl::RemoveQuery).toString(), ReferPage);

@@ -146,7 +146,8 @@ def refer_a_friend(process, app, main):
     check(wait_for(lambda: focused(first)) is not None,
           "the refer-a-friend window takes the keyboard, in its first box")
     values = [("Your Name", "Ravi"), ("Your Email Address", "ravi@example.org"),
-              ("Friend's Name", "Asha & Co"), ("Friend's Email Address", "asha@example.net")]
+              ("Friend's Name", "Asha & Co"), ("Friend's Email Address", "asha@example.net"),
+              ("Your Message", "Try this")]
     for index, (field, value) in enumerate(values):
         box = find(refer, name=T(field))
         check(box is not None, f"the \"{field}\" box is announced by its name")
@@ -167,6 +168,7 @@ def refer_a_friend(process, app, main):
     check("?taf1=Ravi&taf2=ravi%40example.org&taf3=" in address or "?taf1=Ravi&taf2=ravi@example.org&taf3=" in address,
           "Alt+N opens the refer-a-friend page with the typed values", address)
     check("&taf4=Asha%20%26%20Co&taf5=" in address, "a typed \"&\" cannot forge another query key", address)
+    check("&taf3=Try%20this&taf4=" in address, "the message goes as typed, without its prompt", address)
     check(find(refer, role="push button", name=plain(T("E&xit"))) is not None,
           "the refer-a-friend window has an Exit button")
     keys("alt+x")

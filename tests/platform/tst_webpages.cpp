@@ -59,16 +59,17 @@ void TestWebPages::failedLaunchDoesNotPrintWhatWasTyped()
     previous = qInstallMessageHandler(record);
 
     platform::DesktopWebPages pages;
-    const bool opened =
-        pages.open(QUrl(QStringLiteral("http://example.org/refer.html?taf1=Ravi&taf2=ravi%40example.org")));
+    // Qt names the address decoded, so a typed space once ended what was cut from the message.
+    const bool opened = pages.open(QUrl(QStringLiteral(
+        "http://example.org/refer.html?taf1=Ravi&taf3=Try%20this%20secret%27plan&taf2=ravi%40example.org")));
 
     qInstallMessageHandler(previous);
     qputenv("PATH", path);
     QVERIFY(!opened);
     QVERIFY(!messages.isEmpty());
     const QString said = messages.join(QLatin1Char('\n'));
-    QVERIFY2(!said.contains(QLatin1String("Ravi")) && !said.contains(QLatin1String("ravi")),
-             qPrintable(said));
+    for (const char* typed : {"Ravi", "ravi", "secret", "plan"})
+        QVERIFY2(!said.contains(QLatin1String(typed)), qPrintable(said));
     QVERIFY2(said.contains(QLatin1String("example.org")), qPrintable(said)); // the host still helps
 }
 
