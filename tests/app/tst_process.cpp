@@ -280,6 +280,8 @@ private slots:
     void exitPathEndsTheProgram();
     void whateverStandsInItsPathsTheProgramStarts_data();
     void whateverStandsInItsPathsTheProgramStarts();
+    void withoutADisplayOneLineAndStatusOne_data();
+    void withoutADisplayOneLineAndStatusOne();
 
 private:
     // The main window of a copy once it shows, or an empty text.
@@ -544,6 +546,52 @@ void TestProcess::whateverStandsInItsPathsTheProgramStarts()
     QCOMPARE(entriesOf(desk->path("config/cv-tamberlo")), settingsFolder);
     QCOMPARE(checksum(notes.fileName()), notesBefore);
     QCOMPARE(modeOf(notes.fileName()), notesMode);
+}
+
+void TestProcess::withoutADisplayOneLineAndStatusOne_data()
+{
+    QTest::addColumn<QStringList>("environment"); // "NAME=value" to set, "NAME" to remove
+    QTest::addColumn<QString>("said");
+
+    const QString english = QStringLiteral("no display could be opened");
+    const QStringList noDisplay = {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
+                                   QStringLiteral("QT_QPA_PLATFORM")};
+    QTest::newRow("no display") << noDisplay << english;
+    QTest::newRow("an X display that is not there")
+        << QStringList{QStringLiteral("DISPLAY=:99999"), QStringLiteral("QT_QPA_PLATFORM")} << english;
+    QTest::newRow("a Wayland display that is not there")
+        << QStringList{QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY=wayland-nowhere"),
+                       QStringLiteral("QT_QPA_PLATFORM")}
+        << english;
+    QTest::newRow("no display, in Hindi")
+        << noDisplay + QStringList{QStringLiteral("LC_ALL=hi_IN.UTF-8"), QStringLiteral("LANGUAGE")}
+        << QStringLiteral("कोई डिस्प्ले नहीं खुल सका");
+}
+
+void TestProcess::withoutADisplayOneLineAndStatusOne()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, said);
+    QProcessEnvironment env = desk->env;
+    for (const QString& entry : std::as_const(environment)) {
+        if (entry.contains(QLatin1Char('=')))
+            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        else
+            env.remove(entry);
+    }
+    QProcess copy;
+    copy.setProcessEnvironment(env);
+    copy.start(Program, {});
+    QVERIFY2(copy.waitForFinished(WaitMs), "the program did not end");
+
+    // Ended, not aborted: no core file, and one line that says what is wrong.
+    QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(copy.exitCode(), 1);
+    const QString errors = QString::fromUtf8(copy.readAllStandardError());
+    QCOMPARE(errors.count(QLatin1Char('\n')), 1);
+    QVERIFY2(errors.endsWith(QLatin1Char('\n')) && errors.contains(said), qPrintable(errors));
+    QVERIFY2(!errors.contains(QLatin1String("Reinstall")), qPrintable(errors));
+    QVERIFY(copy.readAllStandardOutput().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestProcess)
