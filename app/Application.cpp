@@ -8,6 +8,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/RandomDraw.h"
 #include "platform/SettingsStore.h"
+#include "platform/StandardError.h"
 #include "platform/WebPages.h"
 #include "ui/Look.h"
 #include "ui/frmMain.h"
@@ -27,9 +28,10 @@ namespace {
 
 const QString ApplicationId = QStringLiteral("cv-tamberlo");
 
-// Qt's messages while it connects to the display are held back until it has. When it cannot, Qt
-// ends the process with an abort (and a core file) and tells the user to reinstall the program,
-// which helps nobody: the program says in one line what is wrong and ends with status 1 instead.
+// Qt's messages while it connects to the display, and what the libraries beneath it write to
+// standard error, are held back until it has. When it cannot, Qt ends the process with an abort
+// (and a core file) and tells the user to reinstall the program, which helps nobody: the program
+// says in one line what is wrong and ends with status 1 instead.
 struct HeldMessage {
     QtMsgType type;
     QByteArray file;
@@ -43,6 +45,7 @@ struct DisplayWatch {
     QtMessageHandler passedOn = nullptr;
     std::vector<HeldMessage> held;
     QByteArray noDisplay; // the line for the user, in the user's language
+    platform::HeldStandardError* standardError = nullptr;
 };
 
 DisplayWatch* displayWatch = nullptr;
@@ -61,8 +64,7 @@ void passOn(QtMessageHandler handler, const HeldMessage& message)
 void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-        std::fputs(displayWatch->noDisplay.constData(), stderr);
-        std::fflush(stderr);
+        displayWatch->standardError->say(displayWatch->noDisplay);
         // The application is half made: nothing of it may run any more, so no clean-up either.
         std::_Exit(1);
     }
@@ -70,6 +72,7 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
         HeldMessage{type, QByteArray(context.file), context.line, QByteArray(context.function),
                     QByteArray(context.category ? context.category : "default"), text});
     if (type == QtFatalMsg) {
+        displayWatch->standardError->release();
         for (const HeldMessage& message : displayWatch->held)
             passOn(displayWatch->passedOn, message);
     }
@@ -189,11 +192,14 @@ int run(int argc, char* argv[])
     const Language language = languageFor(QProcessEnvironment::systemEnvironment());
     DisplayWatch watch;
     watch.noDisplay = noDisplayLine(language);
+    platform::HeldStandardError standardError;
+    watch.standardError = &standardError;
     displayWatch = &watch;
     watch.passedOn = qInstallMessageHandler(holdBack);
     QApplication application(argc, argv);
     qInstallMessageHandler(watch.passedOn);
     displayWatch = nullptr;
+    standardError.release();
     for (const HeldMessage& message : watch.held)
         passOn(watch.passedOn, message);
 

@@ -563,6 +563,11 @@ void TestProcess::withoutADisplayOneLineAndStatusOne_data()
         << QStringList{QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY=wayland-nowhere"),
                        QStringLiteral("QT_QPA_PLATFORM")}
         << english;
+    // The Wayland library then says on its own that the runtime folder is missing.
+    QTest::newRow("a Wayland display that is not there, no runtime folder")
+        << QStringList{QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY=wayland-nowhere"),
+                       QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("QT_QPA_PLATFORM")}
+        << english;
     QTest::newRow("no display, in Hindi")
         << noDisplay + QStringList{QStringLiteral("LC_ALL=hi_IN.UTF-8"), QStringLiteral("LANGUAGE")}
         << QStringLiteral("कोई डिस्प्ले नहीं खुल सका");
