@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -35,13 +36,19 @@ int openPrivateFolder(const QString& path)
     return fd;
 }
 
-// Makes the missing folders of an absolute path, each for this user alone.
+// Makes the missing folders of an absolute path, each for this user alone and only inside a
+// folder of this user's: root with another user's home must leave nothing of its own there.
 void makeFolders(const QString& path)
 {
-    const QByteArray encoded = QFile::encodeName(path);
-    for (qsizetype slash = encoded.indexOf('/', 1); slash != -1; slash = encoded.indexOf('/', slash + 1))
-        ::mkdir(encoded.left(slash).constData(), S_IRWXU);
-    ::mkdir(encoded.constData(), S_IRWXU);
+    const QByteArray encoded = QFile::encodeName(path) + '/';
+    for (qsizetype slash = encoded.indexOf('/', 1); slash != -1; slash = encoded.indexOf('/', slash + 1)) {
+        const QByteArray folder = encoded.left(slash);
+        struct stat parent;
+        if (::access(folder.constData(), F_OK) != 0 &&
+            ::stat(folder.left(std::max<qsizetype>(folder.lastIndexOf('/'), 1)).constData(), &parent) == 0 &&
+            parent.st_uid == ::geteuid())
+            ::mkdir(folder.constData(), S_IRWXU);
+    }
 }
 
 QString homeFolder()

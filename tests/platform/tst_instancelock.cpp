@@ -224,7 +224,7 @@ Q_DECLARE_METATYPE(Offer)
 void TestInstanceLock::lockFolderIsTheUsersOwn_data()
 {
     QTest::addColumn<Offer>("offer");
-    QTest::addColumn<QString>("lockFile");
+    QTest::addColumn<QString>("lockFile"); // none: no lock at all
     QTest::addColumn<bool>("needsRoot");
 
     auto runtimeWithMode = [](mode_t mode) {
@@ -276,6 +276,11 @@ void TestInstanceLock::lockFolderIsTheUsersOwn_data()
                foreignLockedFile(tmp + QStringLiteral("/cv-tamberlo.lock")) >= 0 &&
                foreignLockedFile(tmp + QStringLiteral("/cv-tamberlo-%1.lock").arg(::geteuid())) >= 0;
     }) << inCache << true;
+    // Root started with another user's home: nothing of root's is left in it, and no lock.
+    QTest::newRow("another user's home") << Offer([](const QString& root, Environment&) {
+        return ::chown(QFile::encodeName(root + QStringLiteral("/home")).constData(), NobodyId, NobodyId) ==
+               0;
+    }) << QString() << true;
 }
 
 void TestInstanceLock::lockFolderIsTheUsersOwn()
@@ -298,6 +303,11 @@ void TestInstanceLock::lockFolderIsTheUsersOwn()
     const QStringList tmpBefore = entriesOf(root.filePath(QStringLiteral("tmp")));
 
     auto first = std::make_unique<platform::FileInstanceLock>(Id);
+    if (lockFile.isEmpty()) {
+        QCOMPARE(first->tryLock(), Result::Unavailable);
+        QCOMPARE(entriesOf(root.filePath(QStringLiteral("home"))), QStringList());
+        return;
+    }
     QCOMPARE(first->tryLock(), Result::Acquired);
     platform::FileInstanceLock second(Id);
     QCOMPARE(second.tryLock(), Result::HeldByAnother); // one copy per user still
