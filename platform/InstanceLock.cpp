@@ -106,9 +106,9 @@ InstanceLock::Result FileInstanceLock::tryLock()
         return Result::Unavailable;
     }
     const QByteArray name = QFile::encodeName(m_applicationId + QLatin1String(".lock"));
-    // Read-only is enough for flock(), so nothing found at the path is ever written. Never through
-    // a link, never blocking on a FIFO, and not inherited by the browser we start.
-    constexpr int Flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // Open for writing, which NFS asks of an exclusive lock, though nothing is ever written. Never
+    // through a link, never blocking on a FIFO, and not inherited by the browser we start.
+    constexpr int Flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int fd = -1;
     bool obstacle = false;
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -116,10 +116,10 @@ InstanceLock::Result FileInstanceLock::tryLock()
         if (fd >= 0 || errno != EEXIST)
             break;
         // Something is there already: look at it before opening it, since opening a device can
-        // have effects of its own.
+        // have effects of its own; what is opened is looked at again below.
         struct stat there;
         if (::fstatat(folder, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
-            !S_ISREG(there.st_mode)) {
+            (!S_ISREG(there.st_mode) || there.st_uid != ::geteuid() || there.st_nlink != 1)) {
             obstacle = true;
             break;
         }
