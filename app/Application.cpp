@@ -8,6 +8,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/RandomDraw.h"
 #include "platform/SettingsStore.h"
+#include "platform/StandardError.h"
 #include "platform/WebPages.h"
 #include "ui/Look.h"
 #include "ui/frmMain.h"
@@ -17,11 +18,79 @@
 #include <QProcessEnvironment>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
 namespace app {
 
 namespace {
 
 const QString ApplicationId = QStringLiteral("cv-tamberlo");
+
+// Qt's messages while it connects to the display, and what the libraries beneath it write to
+// standard error, are held back until it has. When it cannot, Qt ends the process with an abort
+// (and a core file) and tells the user to reinstall the program, which helps nobody: the program
+// says in one line what is wrong and ends with status 1 instead.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
+struct DisplayWatch {
+    QtMessageHandler passedOn = nullptr;
+    std::vector<HeldMessage> held;
+    QByteArray noDisplay; // the line for the user, in the user's language
+    platform::HeldStandardError* standardError = nullptr;
+};
+
+DisplayWatch* displayWatch = nullptr;
+
+void passOn(QtMessageHandler handler, const HeldMessage& message)
+{
+    const QMessageLogContext context(message.file.isNull() ? nullptr : message.file.constData(), message.line,
+                                     message.function.isNull() ? nullptr : message.function.constData(),
+                                     message.category.constData());
+    if (handler)
+        handler(message.type, context, message.text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(message.type, context, message.text)));
+}
+
+void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+        displayWatch->standardError->say(displayWatch->noDisplay);
+        // The application is half made: nothing of it may run any more, so no clean-up either.
+        std::_Exit(1);
+    }
+    displayWatch->held.push_back(
+        HeldMessage{type, QByteArray(context.file), context.line, QByteArray(context.function),
+                    QByteArray(context.category ? context.category : "default"), text});
+    if (type == QtFatalMsg) {
+        displayWatch->standardError->release();
+        for (const HeldMessage& message : displayWatch->held)
+            passOn(displayWatch->passedOn, message);
+    }
+}
+
+QByteArray noDisplayLine(Language language)
+{
+    static const char* const Source = QT_TRANSLATE_NOOP(
+        "app::Shell", "cv-tamberlo: no display could be opened (DISPLAY or WAYLAND_DISPLAY)");
+    QString line = QString::fromUtf8(Source);
+    QTranslator catalogue;
+    if (language == Language::Hindi && catalogue.load(QStringLiteral(":/i18n/cv-tamberlo_hi.qm"))) {
+        const QString translated = catalogue.translate("app::Shell", Source);
+        if (!translated.isEmpty())
+            line = translated;
+    }
+    return line.toLocal8Bit() + '\n';
+}
 
 } // namespace
 
@@ -120,13 +189,26 @@ int run(int argc, char* argv[])
     if (!windowSystem.isEmpty())
         qputenv("QT_QPA_PLATFORM", windowSystem);
 
+    const Language language = languageFor(QProcessEnvironment::systemEnvironment());
+    DisplayWatch watch;
+    watch.noDisplay = noDisplayLine(language);
+    platform::HeldStandardError standardError;
+    watch.standardError = &standardError;
+    displayWatch = &watch;
+    watch.passedOn = qInstallMessageHandler(holdBack);
     QApplication application(argc, argv);
+    qInstallMessageHandler(watch.passedOn);
+    displayWatch = nullptr;
+    standardError.release();
+    for (const HeldMessage& message : watch.held)
+        passOn(watch.passedOn, message);
+
     // The main window closes before the refer-a-friend window shows; the program ends only
     // when that last window closes (EndApplication).
     QApplication::setQuitOnLastWindowClosed(false);
     // The language before anything is shown, the refusal of a second copy included.
     QTranslator translator;
-    useLanguage(languageFor(QProcessEnvironment::systemEnvironment()), translator);
+    useLanguage(language, translator);
     gui::initialise();
     QApplication::setWindowIcon(gui::programIcon());
     // Lets the desktop tie our windows to the installed menu entry and its icon.

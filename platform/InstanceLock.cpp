@@ -4,32 +4,68 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
-FileInstanceLock::FileInstanceLock(const QString& applicationId, const QString& directory)
+namespace {
+
+// Opens a folder that is this user's and that nobody else can write into, or gives -1. The checks
+// are made on the folder opened, so that what is checked is what is used.
+int openPrivateFolder(const QString& path)
 {
-    if (!directory.isEmpty()) {
-        m_path = directory + QLatin1Char('/') + applicationId + QLatin1String(".lock");
-        return;
+    if (!QDir::isAbsolutePath(path))
+        return -1;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat folder;
+    if (::fstat(fd, &folder) != 0 || !S_ISDIR(folder.st_mode) || folder.st_uid != ::geteuid() ||
+        (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        ::close(fd);
+        return -1;
     }
-    // Qt checks that the runtime folder is this user's own, or gives none.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty()) {
-        m_path = runtime + QLatin1Char('/') + applicationId + QLatin1String(".lock");
-        return;
-    }
-    // The temporary folder is shared by every user: the name carries ours.
-    m_path = QDir::tempPath() + QLatin1Char('/') + applicationId + QLatin1Char('-') +
-             QString::number(::geteuid()) + QLatin1String(".lock");
+    return fd;
 }
+
+// Makes the missing folders of an absolute path, each for this user alone and only inside a
+// folder of this user's: root with another user's home must leave nothing of its own there.
+void makeFolders(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path) + '/';
+    for (qsizetype slash = encoded.indexOf('/', 1); slash != -1; slash = encoded.indexOf('/', slash + 1)) {
+        const QByteArray folder = encoded.left(slash);
+        struct stat parent;
+        if (::access(folder.constData(), F_OK) != 0 &&
+            ::stat(folder.left(std::max<qsizetype>(folder.lastIndexOf('/'), 1)).constData(), &parent) == 0 &&
+            parent.st_uid == ::geteuid())
+            ::mkdir(folder.constData(), S_IRWXU);
+    }
+}
+
+QString homeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home))
+        return home;
+    const passwd* user = ::getpwuid(::geteuid());
+    return user && user->pw_dir ? QFile::decodeName(user->pw_dir) : QString();
+}
+
+} // namespace
+
+FileInstanceLock::FileInstanceLock(const QString& applicationId, const QString& directory)
+    : m_applicationId(applicationId)
+    , m_directory(directory)
+{}
 
 FileInstanceLock::~FileInstanceLock()
 {
@@ -37,27 +73,77 @@ FileInstanceLock::~FileInstanceLock()
         ::close(m_fd);
 }
 
+int FileInstanceLock::openFolder() const
+{
+    if (!m_directory.isEmpty())
+        return openPrivateFolder(m_directory);
+    const int runtime = openPrivateFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    if (runtime >= 0)
+        return runtime;
+    // No runtime folder of the user's own (a remote login, su, a desktop without one): the cache,
+    // which is the user's too. Qt's stand-in in the temporary folder is not: another user can take
+    // its name first.
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!QDir::isAbsolutePath(cache)) {
+        const QString home = homeFolder();
+        if (home.isEmpty())
+            return -1;
+        cache = home + QLatin1String("/.cache");
+    }
+    const QString folder = cache + QLatin1Char('/') + m_applicationId;
+    makeFolders(folder);
+    return openPrivateFolder(folder);
+}
+
 InstanceLock::Result FileInstanceLock::tryLock()
 {
     if (m_fd >= 0)
         return Result::Acquired;
-    const QByteArray path = QFile::encodeName(m_path);
-    // Never through a link, never blocking on a FIFO, and not inherited by the browser we start.
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                          S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        const int error = errno;
-        qCWarning(lcInstance, "no single-instance lock: the lock file cannot be made (%s)", strerror(error));
+    const int folder = openFolder();
+    if (folder < 0) {
+        qCWarning(lcInstance,
+                  "no single-instance lock: there is no folder of this user's alone to keep it in");
         return Result::Unavailable;
     }
+    const QByteArray name = QFile::encodeName(m_applicationId + QLatin1String(".lock"));
+    // Open for writing, which NFS asks of an exclusive lock, though nothing is ever written. Never
+    // through a link, never blocking on a FIFO, and not inherited by the browser we start.
+    constexpr int Flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = -1;
+    bool obstacle = false;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        fd = ::openat(folder, name.constData(), Flags | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+        if (fd >= 0 || errno != EEXIST)
+            break;
+        // Something is there already: look at it before opening it, since opening a device can
+        // have effects of its own; what is opened is looked at again below.
+        struct stat there;
+        if (::fstatat(folder, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+            (!S_ISREG(there.st_mode) || there.st_uid != ::geteuid() || there.st_nlink != 1)) {
+            obstacle = true;
+            break;
+        }
+        fd = ::openat(folder, name.constData(), Flags);
+        if (fd >= 0 || errno != ENOENT) // ENOENT: removed meanwhile; make it again
+            break;
+    }
+    const int openError = errno;
+    ::close(folder);
+    if (fd < 0 && !obstacle) {
+        qCWarning(lcInstance, "no single-instance lock: the lock file cannot be made (%s)",
+                  strerror(openError));
+        return Result::Unavailable;
+    }
+    // A file we did not just make is used only if it is a regular file of ours with no other name:
+    // a hard link would let whoever made it hold our lock, or have us lock a file of the user's.
     struct stat file;
-    if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode) || file.st_uid != ::geteuid()) {
-        ::close(fd);
+    if (fd < 0 || ::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode) || file.st_uid != ::geteuid() ||
+        file.st_nlink != 1) {
+        if (fd >= 0)
+            ::close(fd);
         qCWarning(lcInstance, "no single-instance lock: something not ours stands at the lock file's place");
         return Result::Unavailable;
     }
-    if ((file.st_mode & 0777) != (S_IRUSR | S_IWUSR))
-        ::fchmod(fd, S_IRUSR | S_IWUSR);
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         m_fd = fd;
         return Result::Acquired;

@@ -17,12 +17,16 @@ public:
     virtual Result tryLock() = 0;
 };
 
-// A lock file in the user's runtime folder (in the temporary folder, with the user's id in its
-// name, when there is none), locked with flock(): the kernel drops the lock with the process that
-// held it, so a crashed copy never keeps the user out. Only a regular file of this user's, opened
-// without following links, is ever locked; anything else at the path leaves the lock Unavailable.
+// A lock file, locked with flock(): the kernel drops the lock with the process that held it, so a
+// crashed copy never keeps the user out. It lives in a folder that only this user can write: the
+// runtime folder ($XDG_RUNTIME_DIR) when it is one, otherwise the program's folder in the user's
+// cache ($XDG_CACHE_HOME or ~/.cache), made when missing; never a folder shared with other users,
+// where any of them could plant the lock. Only a regular file of this user's with no other name,
+// opened without following links, is ever locked, and only a file the lock has just made has its
+// mode chosen; anything else at the path leaves the lock Unavailable and the file as it was.
 class FileInstanceLock final : public InstanceLock {
 public:
+    // With a directory, the lock lives there (which must be a folder of this user's already).
     explicit FileInstanceLock(const QString& applicationId, const QString& directory = {});
     ~FileInstanceLock() override;
     FileInstanceLock(const FileInstanceLock&) = delete;
@@ -31,7 +35,10 @@ public:
     Result tryLock() override;
 
 private:
-    QString m_path;
+    int openFolder() const;
+
+    QString m_applicationId;
+    QString m_directory;
     int m_fd = -1;
 };
 

@@ -189,6 +189,10 @@
         <source>Application is already running</source>
         <translation>प्रोग्राम पहले से चल रहा है</translation>
     </message>
+    <message>
+        <source>cv-tamberlo: no display could be opened (DISPLAY or WAYLAND_DISPLAY)</source>
+        <translation>cv-tamberlo: कोई डिस्प्ले नहीं खुल सका (DISPLAY या WAYLAND_DISPLAY)</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateReminder</name>

@@ -146,6 +146,8 @@ public:
     {
         if (foreignLock >= 0)
             ::close(foreignLock);
+        if (plantedLock >= 0)
+            ::close(plantedLock);
         for (auto& copy : copies) {
             if (copy->state() != QProcess::NotRunning) {
                 copy->kill();
@@ -218,6 +220,7 @@ public:
 
     QTemporaryDir home;
     int foreignLock = -1; // another user's lock, held for the test
+    int plantedLock = -1; // a lock of the user's own held by another process, held for the test
     QProcess xvfb;
     QProcess bus;
     QString display;
@@ -250,6 +253,13 @@ QByteArray checksum(const QString& path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
 }
 
+// A file's permission bits, as lstat() gives them.
+mode_t modeOf(const QString& path)
+{
+    struct stat entry;
+    return ::lstat(QFile::encodeName(path).constData(), &entry) == 0 ? entry.st_mode & 07777 : mode_t(-1);
+}
+
 bool finished(QProcess* copy, int timeoutMs = WaitMs)
 {
     return copy->state() == QProcess::NotRunning || copy->waitForFinished(timeoutMs);
@@ -272,6 +282,8 @@ private slots:
     void referralPrintsNothingTyped();
     void whateverStandsInItsPathsTheProgramStarts_data();
     void whateverStandsInItsPathsTheProgramStarts();
+    void withoutADisplayOneLineAndStatusOne_data();
+    void withoutADisplayOneLineAndStatusOne();
 
 private:
     // The main window of a copy once it shows, or an empty text.
@@ -521,6 +533,16 @@ void TestProcess::whateverStandsInItsPathsTheProgramStarts_data()
     auto with = [&](const char* setAside) { return QStringList{settingsFile, QLatin1String(setAside)}; };
     auto settings = [](Desk& d) { return d.settingsFile(); };
     auto lockPath = [](Desk& d) { return d.path("runtime") + QStringLiteral("/cv-tamberlo.lock"); };
+    // The user's notes made writable by anybody and hard-linked at a lock path by someone who holds
+    // them locked there, hoping to keep the user out or to have the program change their mode.
+    auto notesLockedAt = [](Desk& d, const QString& at) {
+        const QByteArray notes = QFile::encodeName(d.path("outside/notes.txt"));
+        if (::chmod(notes.constData(), 0666) != 0 ||
+            ::link(notes.constData(), QFile::encodeName(at).constData()) != 0)
+            return false;
+        d.plantedLock = ::open(QFile::encodeName(at).constData(), O_RDONLY | O_CLOEXEC);
+        return d.plantedLock >= 0 && ::flock(d.plantedLock, LOCK_EX | LOCK_NB) == 0;
+    };
 
     QTest::newRow("FIFO as the settings file")
         << Hazard{[=](Desk& d) { return ::mkfifo(QFile::encodeName(settings(d)), 0600) == 0; }}
@@ -554,8 +576,22 @@ void TestProcess::whateverStandsInItsPathsTheProgramStarts_data()
     QTest::newRow("another user's lock")
         << Hazard{[=](Desk& d) { return (d.foreignLock = foreignLockedFile(lockPath(d))) >= 0; }, true}
         << QStringList{settingsFile};
-    // No runtime folder, and the one Qt would make in the temporary folder taken by another user:
-    // the lock goes to the temporary folder, where that user's copy holds the program's name.
+    QTest::newRow("hard link to the user's notes as the lock, locked by another process")
+        << Hazard{[=](Desk& d) { return notesLockedAt(d, lockPath(d)); }} << QStringList{settingsFile};
+    // A runtime folder named relative to wherever the program happens to start, where a lock is
+    // held: it is no runtime folder at all.
+    QTest::newRow("relative runtime folder") << Hazard{[=](Desk& d) {
+        const QString elsewhere = d.path("elsewhere");
+        d.env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::current().relativeFilePath(elsewhere));
+        if (!QDir().mkpath(elsewhere) || ::chmod(QFile::encodeName(elsewhere).constData(), 0700) != 0)
+            return false;
+        d.plantedLock = ::open(QFile::encodeName(elsewhere + QStringLiteral("/cv-tamberlo.lock")).constData(),
+                               O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        return d.plantedLock >= 0 && ::flock(d.plantedLock, LOCK_EX | LOCK_NB) == 0;
+    }} << QStringList{settingsFile};
+    // No runtime folder, and the one Qt would make in the temporary folder taken by another user,
+    // who holds the program's name there and has hard-linked the user's notes at the name with the
+    // user's id: the lock goes to the user's own cache folder instead.
     QTest::newRow("no runtime folder, another user's lock in the temporary folder")
         << Hazard{[=](Desk& d) {
                       const QString tmp = d.path("tmp");
@@ -565,7 +601,8 @@ void TestProcess::whateverStandsInItsPathsTheProgramStarts_data()
                       return QDir().mkpath(taken) &&
                              ::chown(QFile::encodeName(taken), NobodyId, NobodyId) == 0 &&
                              (d.foreignLock = foreignLockedFile(tmp + QStringLiteral("/cv-tamberlo.lock"))) >=
-                                 0;
+                                 0 &&
+                             notesLockedAt(d, tmp + QStringLiteral("/cv-tamberlo-%1.lock").arg(::geteuid()));
                   },
                   true}
         << QStringList{settingsFile};
@@ -589,6 +626,7 @@ void TestProcess::whateverStandsInItsPathsTheProgramStarts()
     notes.close();
     const QByteArray notesBefore = checksum(notes.fileName());
     QVERIFY2(hazard.setup(*desk), "the hazard could not be set up");
+    const mode_t notesMode = modeOf(notes.fileName());
 
     QProcess* copy = desk->launch();
     QVERIFY2(!mainWindowOf(copy).isEmpty(), "the program shows no main window");
@@ -596,6 +634,58 @@ void TestProcess::whateverStandsInItsPathsTheProgramStarts()
 
     QCOMPARE(entriesOf(desk->path("config/cv-tamberlo")), settingsFolder);
     QCOMPARE(checksum(notes.fileName()), notesBefore);
+    QCOMPARE(modeOf(notes.fileName()), notesMode);
+}
+
+void TestProcess::withoutADisplayOneLineAndStatusOne_data()
+{
+    QTest::addColumn<QStringList>("environment"); // "NAME=value" to set, "NAME" to remove
+    QTest::addColumn<QString>("said");
+
+    const QString english = QStringLiteral("no display could be opened");
+    const QStringList noDisplay = {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
+                                   QStringLiteral("QT_QPA_PLATFORM")};
+    QTest::newRow("no display") << noDisplay << english;
+    QTest::newRow("an X display that is not there")
+        << QStringList{QStringLiteral("DISPLAY=:99999"), QStringLiteral("QT_QPA_PLATFORM")} << english;
+    QTest::newRow("a Wayland display that is not there")
+        << QStringList{QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY=wayland-nowhere"),
+                       QStringLiteral("QT_QPA_PLATFORM")}
+        << english;
+    // The Wayland library then says on its own that the runtime folder is missing.
+    QTest::newRow("a Wayland display that is not there, no runtime folder")
+        << QStringList{QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY=wayland-nowhere"),
+                       QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("QT_QPA_PLATFORM")}
+        << english;
+    QTest::newRow("no display, in Hindi")
+        << noDisplay + QStringList{QStringLiteral("LC_ALL=hi_IN.UTF-8"), QStringLiteral("LANGUAGE")}
+        << QStringLiteral("कोई डिस्प्ले नहीं खुल सका");
+}
+
+void TestProcess::withoutADisplayOneLineAndStatusOne()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, said);
+    QProcessEnvironment env = desk->env;
+    for (const QString& entry : std::as_const(environment)) {
+        if (entry.contains(QLatin1Char('=')))
+            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        else
+            env.remove(entry);
+    }
+    QProcess copy;
+    copy.setProcessEnvironment(env);
+    copy.start(Program, {});
+    QVERIFY2(copy.waitForFinished(WaitMs), "the program did not end");
+
+    // Ended, not aborted: no core file, and one line that says what is wrong.
+    QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(copy.exitCode(), 1);
+    const QString errors = QString::fromUtf8(copy.readAllStandardError());
+    QCOMPARE(errors.count(QLatin1Char('\n')), 1);
+    QVERIFY2(errors.endsWith(QLatin1Char('\n')) && errors.contains(said), qPrintable(errors));
+    QVERIFY2(!errors.contains(QLatin1String("Reinstall")), qPrintable(errors));
+    QVERIFY(copy.readAllStandardOutput().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestProcess)
