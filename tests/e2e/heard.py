@@ -121,10 +121,11 @@ def choose_by_key(combo, key, where):
     """A key that changes the choice of a drop-down list: Orca must speak the new choice, and
     the last choice it speaks must be the one the list shows."""
     before = shown(combo)
-    said = step(f"{key} in {where}", key, ready=lambda: shown(combo) != before)
+    keys = " ".join(f'"{k}"' for k in key) if isinstance(key, list) else key
+    said = step(f"{keys} in {where}", key, ready=lambda: shown(combo) != before)
     now = shown(combo)
     last = last_choice_spoken(said, combo)
-    check(now != before and last == now, f"{key} in {where} speaks the new choice \"{now}\"",
+    check(now != before and last == now, f"{keys} in {where} speaks the new choice \"{now}\"",
           f"Orca's last choice: {last!r}; before the key: {before!r}")
 
 
