@@ -15,7 +15,7 @@ import time
 import desk
 
 WAIT = desk.WAIT
-QUIET = 0.6  # seconds without a new log line after which Orca has said all it will say
+QUIET = 1.0  # seconds without a new log line after which Orca has said all it will say
 KEY_GAP = 0.15  # seconds between two keys, beyond the 100 ms the bridge waits for Orca
 
 # Orca's own start, as /usr/bin/orca does it, but with the debug log written line by line so
