@@ -2,43 +2,28 @@
 
 #include <QAbstractButton>
 #include <QMenuBar>
+#include <QSet>
 #include <QShortcutEvent>
+#include <QStackedWidget>
 
 namespace gui {
 
-PanelStack::PanelStack(QList<QWidget*> panels, QMenuBar* menuBar, QObject* parent)
+PanelStack::PanelStack(QStackedWidget* panels, QMenuBar* menuBar, QObject* parent)
     : QObject(parent)
-    , m_panels(std::move(panels))
+    , m_panels(panels)
     , m_menuBar(menuBar)
 {
-    for (QWidget* panel : std::as_const(m_panels)) {
-        const QList<QWidget*> controls = panel->findChildren<QWidget*>();
-        for (QWidget* control : controls) {
-            if (control->focusPolicy() != Qt::NoFocus)
-                m_focusPolicy.insert(control, control->focusPolicy());
-        }
-    }
+    connect(m_panels, &QStackedWidget::currentChanged, this, &PanelStack::updateKeys);
     if (m_menuBar)
         m_menuBar->installEventFilter(this);
+    updateKeys();
 }
 
-void PanelStack::bringToFront(int panel)
-{
-    m_panels.at(panel)->raise();
-    m_front = panel;
-    updateReach();
-}
+void PanelStack::bringToFront(int panel) { m_panels->setCurrentIndex(panel); }
 
-void PanelStack::setCovered(QWidget* control, bool covered)
-{
-    if (covered)
-        m_covered.insert(control);
-    else
-        m_covered.remove(control);
-    updateReach();
-}
+int PanelStack::front() const { return m_panels->currentIndex(); }
 
-void PanelStack::updateReach()
+void PanelStack::updateKeys()
 {
     QSet<QKeySequence> menuKeys;
     if (m_menuBar) {
@@ -49,19 +34,15 @@ void PanelStack::updateReach()
         }
     }
     m_keysTakenFromMenu.clear();
-    const QWidget* front = m_panels.at(m_front);
-    for (auto it = m_focusPolicy.cbegin(); it != m_focusPolicy.cend(); ++it) {
-        QWidget* control = it.key();
-        const bool reachable = front->isAncestorOf(control) && !m_covered.contains(control);
-        control->setFocusPolicy(reachable ? it.value() : Qt::NoFocus);
-        auto* button = qobject_cast<QAbstractButton*>(control);
-        if (!button)
-            continue;
+    const QWidget* front = m_panels->currentWidget();
+    const QList<QAbstractButton*> buttons = m_panels->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons) {
         const QKeySequence key = QKeySequence::mnemonic(button->text());
+        const bool shown = front && front->isAncestorOf(button);
         // A key the menu bar also uses would be ambiguous to Qt; the menu bar hands it on instead.
         const bool menuUsesKey = !key.isEmpty() && menuKeys.contains(key);
-        button->setShortcut(reachable && !menuUsesKey ? key : QKeySequence());
-        if (reachable && menuUsesKey)
+        button->setShortcut(menuUsesKey ? QKeySequence() : key);
+        if (shown && menuUsesKey)
             m_keysTakenFromMenu.insert(key, button);
     }
 }

@@ -527,14 +527,20 @@ void TestConsultation::tabReachesOnlyThePanelInFront_data()
                                        QStringLiteral("cboSubjects_0"), QStringLiteral("cmdResult"),
                                        QStringLiteral("cmdBack_1"),     QStringLiteral("Label14"),
                                        QStringLiteral("lblFullBrand"),  QStringLiteral("cboSubjects_0")};
+    // The action button comes right after the list, and right after the report.
     QTest::newRow("body parts") << 1
                                 << QStringList{
-                                       QStringLiteral("cboSubjects_1"), QStringLiteral("Label14"),
-                                       QStringLiteral("lblFullBrand"),  QStringLiteral("cmdResult"),
-                                       QStringLiteral("cmdBack_1"),     QStringLiteral("cboSubjects_1")};
+                                       QStringLiteral("cboSubjects_1"), QStringLiteral("cmdResult"),
+                                       QStringLiteral("cmdBack_1"),     QStringLiteral("Label14"),
+                                       QStringLiteral("lblFullBrand"),  QStringLiteral("cboSubjects_1")};
+    QTest::newRow("ailments") << 2
+                              << QStringList{
+                                     QStringLiteral("cboSubjects_1"), QStringLiteral("cmdResult"),
+                                     QStringLiteral("cmdBack_1"),     QStringLiteral("Label14"),
+                                     QStringLiteral("lblFullBrand"),  QStringLiteral("cboSubjects_1")};
     QTest::newRow("results") << 3
-                             << QStringList{QStringLiteral("RTB"), QStringLiteral("Label14"),
-                                            QStringLiteral("lblFullBrand"), QStringLiteral("cmdBack_0"),
+                             << QStringList{QStringLiteral("RTB"), QStringLiteral("cmdBack_0"),
+                                            QStringLiteral("Label14"), QStringLiteral("lblFullBrand"),
                                             QStringLiteral("RTB")};
 }
 
