@@ -1,18 +1,46 @@
 #include "ui/PanelStack.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QMenuBar>
 #include <QSet>
 #include <QShortcutEvent>
 #include <QStackedWidget>
 
 namespace gui {
+namespace {
 
-PanelStack::PanelStack(QStackedWidget* panels, QMenuBar* menuBar, QObject* parent)
-    : QObject(parent)
+// Qt shows a stacked widget as a layered pane, whose role screen readers speak each time the focus
+// enters it from elsewhere. The panels are the places the user knows; the stack that holds them is
+// only layout, as an unnamed grouping is.
+class PanelHolderAccessible final : public QAccessibleWidget {
+public:
+    explicit PanelHolderAccessible(QWidget* holder)
+        : QAccessibleWidget(holder, QAccessible::Grouping)
+    {}
+};
+
+QAccessibleInterface* panelHolderFactory(const QString& className, QObject* object)
+{
+    Q_UNUSED(className);
+    auto* holder = qobject_cast<QStackedWidget*>(object);
+    if (holder && holder->findChild<PanelStack*>(QString(), Qt::FindDirectChildrenOnly))
+        return new PanelHolderAccessible(holder);
+    return nullptr;
+}
+
+} // namespace
+
+PanelStack::PanelStack(QStackedWidget* panels, QMenuBar* menuBar)
+    : QObject(panels)
     , m_panels(panels)
     , m_menuBar(menuBar)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(panelHolderFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     connect(m_panels, &QStackedWidget::currentChanged, this, &PanelStack::updateKeys);
     if (m_menuBar)
         m_menuBar->installEventFilter(this);

@@ -18,8 +18,8 @@ class PanelStack final : public QObject {
     Q_OBJECT
 
 public:
-    // menuBar may be null.
-    PanelStack(QStackedWidget* panels, QMenuBar* menuBar, QObject* parent = nullptr);
+    // Lives as long as panels, as their child; menuBar may be null.
+    PanelStack(QStackedWidget* panels, QMenuBar* menuBar);
 
     void bringToFront(int panel);
     int front() const;

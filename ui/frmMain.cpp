@@ -6,8 +6,8 @@
 #include "platform/MessageBoxes.h"
 #include "report/BeadTypeLookup.h"
 #include "report/DocumentReportWriter.h"
-#include "ui/Look.h"
 #include "ui/EnterPresses.h"
+#include "ui/Look.h"
 #include "ui/PanelStack.h"
 #include "ui/WebLinks.h"
 #include "ui/frmAbout.h"
@@ -152,7 +152,7 @@ frmMain::frmMain(platform::MessageBoxes& boxes, platform::WebPages& pages, QWidg
         panels->addWidget(panel);
     }
     panels->stackUnder(ui->fraFullBrand);
-    m_panels = new PanelStack(panels, menuBar(), this);
+    m_panels = new PanelStack(panels, menuBar());
     pressFocusedButtonOnEnter(this);
 
     ui->txtName->installEventFilter(this);
@@ -408,10 +408,8 @@ void frmMain::mnuAbout_Click()
 
 void frmMain::takeKeyboardBack()
 {
-    if (!isVisible())
-        return;
-    raise();
-    activateWindow();
+    if (isVisible())
+        activateWindow();
 }
 
 void frmMain::bringToFront(Panel panel)

@@ -23,6 +23,7 @@ private slots:
     void aboutWindowControlsStandWhereTheLayoutPutsThem();
     void windowsHaveAFixedSize();
     void stackedControlsCoverTheSamePlace();
+    void adviceTextsAreParagraphs();
     void textFitsItsBox();
     void fontsAndColours();
     void onlyLinksShowAPointingHand();
@@ -155,9 +156,24 @@ void TestLayout::stackedControlsCoverTheSamePlace()
     }
     // The two subject lists share one place; the one not in use is hidden.
     panels->setCurrentWidget(must<QWidget>(f.window, "fraIntermediate"));
-    QCOMPARE(must<QWidget>(f.window, "cboSubjects_0")->isVisible(), !must<QWidget>(f.window, "cboSubjects_1")->isVisible());
+    QCOMPARE(must<QWidget>(f.window, "cboSubjects_0")->isVisible(),
+             !must<QWidget>(f.window, "cboSubjects_1")->isVisible());
     QCOMPARE(inFrontAt(must<QWidget>(f.window, "fraIntermediate"), must<QWidget>(f.window, "cboSubjects_0")),
              subjectsInFront(f.window));
+}
+
+// Screen readers read a panel's loose labels each time the focus enters it, before they say where
+// the focus is; the long advice texts are paragraphs, found by reading, not read on entering.
+void TestLayout::adviceTextsAreParagraphs()
+{
+    MainWindowFixture f;
+    for (const char* name : {"lblLabel_0", "lblLabel_1", "lblLabel_2"}) {
+        auto* advice = must<QLabel>(f.window, name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(advice);
+        QCOMPARE(accessible->role(), QAccessible::Paragraph);
+        QCOMPARE(accessible->text(QAccessible::Name), advice->text());
+        QVERIFY(!advice->text().isEmpty());
+    }
 }
 
 void TestLayout::textFitsItsBox()

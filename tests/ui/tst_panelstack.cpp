@@ -43,7 +43,7 @@ struct Stack {
         central->setFixedSize(300, 100);
         window.menuBar()->addMenu(QStringLiteral("&File"));
         donate = window.menuBar()->addAction(QStringLiteral("&Donate"));
-        stack = new gui::PanelStack(central, window.menuBar(), &window);
+        stack = new gui::PanelStack(central, window.menuBar());
     }
 };
 
@@ -75,7 +75,8 @@ void TestPanelStack::onlyThePanelInFrontTakesTheKeyboard()
     QVERIFY(showActive(&s.window));
     QCOMPARE(s.stack->front(), front);
     QCOMPARE(s.window.centralWidget()->childAt(50, 20)->parentWidget(), s.panels[front]);
-    // A screen reader finds only the panel shown.
+    // A screen reader finds only the panel shown, in a holder it takes for layout and does not speak.
+    QCOMPARE(QAccessible::queryAccessibleInterface(s.window.centralWidget())->role(), QAccessible::Grouping);
     for (int panel = 0; panel < 3; ++panel) {
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(s.boxes[panel]);
         QCOMPARE(box->state().invisible, panel != front);
