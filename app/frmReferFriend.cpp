@@ -3,6 +3,7 @@
 #include "kb/TrimSpaces.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RandomDraw.h"
+#include "ui/EnterPresses.h"
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
 #include "ui/WebLinks.h"
@@ -122,6 +123,7 @@ frmReferFriend::frmReferFriend(platform::MessageBoxes& boxes, platform::WebPages
     connect(ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->Check1, &QCheckBox::clicked, this, &frmReferFriend::Check1_Click);
     connect(ui->lblGoToHome, &LinkLabel::clicked, this, &frmReferFriend::lblGoToHome_Click);
+    pressFocusedButtonOnEnter(this);
 }
 
 frmReferFriend::~frmReferFriend() = default;

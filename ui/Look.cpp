@@ -1,6 +1,7 @@
 #include "ui/Look.h"
 
 #include "platform/Logging.h"
+#include "ui/AdviceText.h"
 #include "ui/LinkLabel.h"
 #include "ui/NamedListAccessible.h"
 #include "ui/ProgramStyle.h"
@@ -36,6 +37,7 @@ void initialise()
     // Set after the style, which may bring a palette of its own.
     QApplication::setPalette(designPalette());
     installLinkLabelAccessibility();
+    installAdviceTextAccessibility();
     installNamedListAccessibility();
 }
 

@@ -1,44 +1,57 @@
 #include "ui/PanelStack.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QMenuBar>
+#include <QSet>
 #include <QShortcutEvent>
+#include <QStackedWidget>
 
 namespace gui {
+namespace {
 
-PanelStack::PanelStack(QList<QWidget*> panels, QMenuBar* menuBar, QObject* parent)
-    : QObject(parent)
-    , m_panels(std::move(panels))
+// Qt shows a stacked widget as a layered pane, whose role screen readers speak each time the focus
+// enters it from elsewhere. The panels are the places the user knows; the stack that holds them is
+// only layout, as an unnamed grouping is.
+class PanelHolderAccessible final : public QAccessibleWidget {
+public:
+    explicit PanelHolderAccessible(QWidget* holder)
+        : QAccessibleWidget(holder, QAccessible::Grouping)
+    {}
+};
+
+QAccessibleInterface* panelHolderFactory(const QString& className, QObject* object)
+{
+    Q_UNUSED(className);
+    auto* holder = qobject_cast<QStackedWidget*>(object);
+    if (holder && holder->findChild<PanelStack*>(QString(), Qt::FindDirectChildrenOnly))
+        return new PanelHolderAccessible(holder);
+    return nullptr;
+}
+
+} // namespace
+
+PanelStack::PanelStack(QStackedWidget* panels, QMenuBar* menuBar)
+    : QObject(panels)
+    , m_panels(panels)
     , m_menuBar(menuBar)
 {
-    for (QWidget* panel : std::as_const(m_panels)) {
-        const QList<QWidget*> controls = panel->findChildren<QWidget*>();
-        for (QWidget* control : controls) {
-            if (control->focusPolicy() != Qt::NoFocus)
-                m_focusPolicy.insert(control, control->focusPolicy());
-        }
-    }
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(panelHolderFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    connect(m_panels, &QStackedWidget::currentChanged, this, &PanelStack::updateKeys);
     if (m_menuBar)
         m_menuBar->installEventFilter(this);
+    updateKeys();
 }
 
-void PanelStack::bringToFront(int panel)
-{
-    m_panels.at(panel)->raise();
-    m_front = panel;
-    updateReach();
-}
+void PanelStack::bringToFront(int panel) { m_panels->setCurrentIndex(panel); }
 
-void PanelStack::setCovered(QWidget* control, bool covered)
-{
-    if (covered)
-        m_covered.insert(control);
-    else
-        m_covered.remove(control);
-    updateReach();
-}
+int PanelStack::front() const { return m_panels->currentIndex(); }
 
-void PanelStack::updateReach()
+void PanelStack::updateKeys()
 {
     QSet<QKeySequence> menuKeys;
     if (m_menuBar) {
@@ -49,19 +62,15 @@ void PanelStack::updateReach()
         }
     }
     m_keysTakenFromMenu.clear();
-    const QWidget* front = m_panels.at(m_front);
-    for (auto it = m_focusPolicy.cbegin(); it != m_focusPolicy.cend(); ++it) {
-        QWidget* control = it.key();
-        const bool reachable = front->isAncestorOf(control) && !m_covered.contains(control);
-        control->setFocusPolicy(reachable ? it.value() : Qt::NoFocus);
-        auto* button = qobject_cast<QAbstractButton*>(control);
-        if (!button)
-            continue;
+    const QWidget* front = m_panels->currentWidget();
+    const QList<QAbstractButton*> buttons = m_panels->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons) {
         const QKeySequence key = QKeySequence::mnemonic(button->text());
+        const bool shown = front && front->isAncestorOf(button);
         // A key the menu bar also uses would be ambiguous to Qt; the menu bar hands it on instead.
         const bool menuUsesKey = !key.isEmpty() && menuKeys.contains(key);
-        button->setShortcut(reachable && !menuUsesKey ? key : QKeySequence());
-        if (reachable && menuUsesKey)
+        button->setShortcut(menuUsesKey ? QKeySequence() : key);
+        if (shown && menuUsesKey)
             m_keysTakenFromMenu.insert(key, button);
     }
 }

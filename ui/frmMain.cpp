@@ -6,6 +6,7 @@
 #include "platform/MessageBoxes.h"
 #include "report/BeadTypeLookup.h"
 #include "report/DocumentReportWriter.h"
+#include "ui/EnterPresses.h"
 #include "ui/Look.h"
 #include "ui/PanelStack.h"
 #include "ui/WebLinks.h"
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QUrl>
 #include <QValidator>
 #include <algorithm>
@@ -139,8 +141,19 @@ frmMain::frmMain(platform::MessageBoxes& boxes, platform::WebPages& pages, QWidg
     if (calculate >= 0 && calculate + 1 < fileActions.size() && fileActions[calculate + 1]->isSeparator())
         fileActions[calculate + 1]->setVisible(false);
 
-    // In the order of Panel.
-    m_panels = new PanelStack({ui->fraMain, ui->fraIntermediate, ui->fraResult}, menuBar(), this);
+    // The three panels share one place, one shown at a time: in the order of Panel. The ones not
+    // shown are hidden, so that neither the keyboard nor a screen reader finds them.
+    auto* panels = new QStackedWidget(centralWidget());
+    panels->setObjectName(QStringLiteral("panels"));
+    panels->setGeometry(ui->fraMain->geometry());
+    for (QWidget* panel : {static_cast<QWidget*>(ui->fraMain), static_cast<QWidget*>(ui->fraIntermediate),
+                           static_cast<QWidget*>(ui->fraResult)}) {
+        panel->move(0, 0);
+        panels->addWidget(panel);
+    }
+    panels->stackUnder(ui->fraFullBrand);
+    m_panels = new PanelStack(panels, menuBar());
+    pressFocusedButtonOnEnter(this);
 
     ui->txtName->installEventFilter(this);
     ui->txtName->setValidator(new NameValidator(&frmMain::isNameText, ui->txtName));
@@ -297,6 +310,7 @@ void frmMain::txtName_KeyPress(int& KeyAscii)
 void frmMain::refuseName()
 {
     m_boxes.critical(this, tr("First Name Can Accept Text Only"));
+    takeKeyboardBack();
     ui->txtName->setFocus();
 }
 
@@ -328,6 +342,7 @@ bool frmMain::ValidateName()
 {
     if (kb::trimSpaces(ui->txtName->text()).isEmpty()) {
         m_boxes.critical(this, tr("Please Enter Name"));
+        takeKeyboardBack();
         ui->txtName->setFocus();
         return false;
     }
@@ -347,11 +362,14 @@ void frmMain::cmdProceed_Click()
 
 void frmMain::cmdResult_Click()
 {
-    searchMode().lookup(*this, true);
+    // The focus goes to the report before it is written: a screen reader then follows the report
+    // as it fills and reads it from its first line, where the caret is left for the keyboard.
+    // (Written first, it would move its caret before the report has the focus, and the screen
+    // reader would take the focus as already there and say nothing.)
     bringToFront(Panel::Results);
-    // The report is read from its first line, with the caret there for the keyboard.
-    ui->RTB->moveCursor(QTextCursor::Start);
     ui->RTB->setFocus();
+    searchMode().lookup(*this, true);
+    ui->RTB->moveCursor(QTextCursor::Start);
 }
 
 void frmMain::cmdBack_Click(int Index)
@@ -360,10 +378,12 @@ void frmMain::cmdBack_Click(int Index)
     CurrentSelection.clear();
     cboSubjects[0]->clear();
     cboSubjects[1]->clear();
-    ui->txtName->setText(QString());
-    ui->txtName->setFocus();
-    ui->cboOptions->setCurrentIndex(RudrakshType);
+    ui->cboOptions->setCurrentIndex(RudrakshType); // while its panel is hidden, unheard
     bringToFront(Panel::Name);
+    // The focus first, then the name is cleared: the other way round, the box's caret would move
+    // before it has the focus, and a screen reader would not say where the focus went.
+    ui->txtName->setFocus();
+    ui->txtName->setText(QString());
 }
 
 // The report must not be carried off through the clipboard, so whatever the view has put there is
@@ -383,6 +403,13 @@ void frmMain::mnuAbout_Click()
 {
     frmAbout about(m_pages, this);
     about.exec();
+    takeKeyboardBack();
+}
+
+void frmMain::takeKeyboardBack()
+{
+    if (isVisible())
+        activateWindow();
 }
 
 void frmMain::bringToFront(Panel panel)
@@ -395,9 +422,10 @@ void frmMain::bringToFront(Panel panel)
 
 void frmMain::bringSubjectsToFront(int list)
 {
-    cboSubjects[list]->raise();
-    m_panels->setCovered(cboSubjects[list], false);
-    m_panels->setCovered(cboSubjects[1 - list], true);
+    // The list not in use is hidden, not merely covered: both have the same name, and a screen
+    // reader would find both.
+    cboSubjects[1 - list]->hide();
+    cboSubjects[list]->show();
     // The caption above the lists names the one in view for screen readers.
     Label1[1]->setBuddy(cboSubjects[list]);
 }
@@ -431,6 +459,9 @@ void frmMain::showEvent(QShowEvent* event)
         placeOnScreen(this);
     }
     QMainWindow::showEvent(event);
+    // Without a window manager nobody hands a new window the keyboard: it takes it once it is up.
+    if (!event->spontaneous())
+        QMetaObject::invokeMethod(this, &frmMain::takeKeyboardBack, Qt::QueuedConnection);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

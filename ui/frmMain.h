@@ -88,6 +88,9 @@ private:
     void makeRoomForDevanagari();
     void bringToFront(Panel panel);
     void bringSubjectsToFront(int list);
+    // Gives the window the keyboard back after a modal window has closed: without a window
+    // manager nobody else does.
+    void takeKeyboardBack();
 
     std::unique_ptr<Ui::frmMain> ui;
     platform::MessageBoxes& m_boxes;

@@ -65,19 +65,22 @@ def consultation(app, main):
         check(wait_for(lambda: options.name == T("Choose By") and T(mode) in text_of_combo(options)),
               f"{mode}: the mode is chosen with the arrow keys", text_of_combo(options))
         keys("alt+g")
-        # Both subject lists lie in one place; the one in front has the keyboard.
+        # Both subject lists lie in one place; only the one in use is shown, with the keyboard.
         subjects = wait_for(lambda: next((c for c in find_all(main, "combo box", T("Choose one of the following"))
                                           if focused(c)), None))
         check(subjects is not None, f"{mode}: Proceed shows the subject list, with the keyboard in it")
+        check(len(find_all(main, "combo box", T("Choose one of the following"))) == 1,
+              f"{mode}: a screen reader finds one subject list, not the covered one too")
         if subjects is None:
             return
         focus(subjects)
         check(choose(subjects, subject), f"{mode}: the arrow keys pick \"{subject}\"",
               text_of_combo(subjects))
-        # The report view is there all along, covered, with the last report: Result has written
-        # this one once its text has changed.
-        report = find(main, name=T("CV Tamberlo Results"), role="text") \
-            or find(main, name=T("CV Tamberlo Results"), role="document text")
+        # The report view is there all along, hidden with its panel, with the last report: Result
+        # has written this one once its text has changed.
+        report = next(iter(find_all(main, "text", T("CV Tamberlo Results"), only_showing=False)
+                           + find_all(main, "document text", T("CV Tamberlo Results"), only_showing=False)), None)
+        check(report is not None and not showing(report), f"{mode}: the report's panel is hidden until Result")
         before = text_of(report) if report else None
         keys("alt+g")
         check(report is not None and wait_for(lambda: text_of(report) not in ("", before)) is not None,

@@ -5,6 +5,7 @@
 #include "WidgetTesting.h"
 #include "ui/frmMain.h"
 
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <functional>
@@ -35,16 +36,22 @@ inline QString inFrontAt(const QWidget* container, const QWidget* probe)
     return seen ? seen->objectName() : QString();
 }
 
-// The panel of the consultation in front.
+// The panel of the consultation shown.
 inline QString panelInFront(const gui::frmMain& window)
 {
-    return inFrontAt(window.centralWidget(), must<QWidget>(window, "fraMain"));
+    const QWidget* front = must<QStackedWidget>(window, "panels")->currentWidget();
+    return front ? front->objectName() : QString();
 }
 
-// The subject list in front on the subject panel.
+// The subject list shown on the subject panel.
 inline QString subjectsInFront(const gui::frmMain& window)
 {
-    return inFrontAt(must<QWidget>(window, "fraIntermediate"), must<QWidget>(window, "cboSubjects_0"));
+    for (const char* name : {"cboSubjects_0", "cboSubjects_1"}) {
+        const auto* list = must<QWidget>(window, name);
+        if (list->isVisibleTo(list->parentWidget()))
+            return list->objectName();
+    }
+    return QString();
 }
 
 inline QString focusName()

@@ -38,6 +38,10 @@ private slots:
     void tabReachesOnlyThePanelInFront_data();
     void tabReachesOnlyThePanelInFront();
     void wholeConsultationByKeyboard();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void focusMovesBeforeTheTextChanges_data();
+    void focusMovesBeforeTheTextChanges();
     void accessKeysAnswerOnlyOnThePanelInFront();
 };
 
@@ -527,14 +531,20 @@ void TestConsultation::tabReachesOnlyThePanelInFront_data()
                                        QStringLiteral("cboSubjects_0"), QStringLiteral("cmdResult"),
                                        QStringLiteral("cmdBack_1"),     QStringLiteral("Label14"),
                                        QStringLiteral("lblFullBrand"),  QStringLiteral("cboSubjects_0")};
+    // The action button comes right after the list, and right after the report.
     QTest::newRow("body parts") << 1
                                 << QStringList{
-                                       QStringLiteral("cboSubjects_1"), QStringLiteral("Label14"),
-                                       QStringLiteral("lblFullBrand"),  QStringLiteral("cmdResult"),
-                                       QStringLiteral("cmdBack_1"),     QStringLiteral("cboSubjects_1")};
+                                       QStringLiteral("cboSubjects_1"), QStringLiteral("cmdResult"),
+                                       QStringLiteral("cmdBack_1"),     QStringLiteral("Label14"),
+                                       QStringLiteral("lblFullBrand"),  QStringLiteral("cboSubjects_1")};
+    QTest::newRow("ailments") << 2
+                              << QStringList{
+                                     QStringLiteral("cboSubjects_1"), QStringLiteral("cmdResult"),
+                                     QStringLiteral("cmdBack_1"),     QStringLiteral("Label14"),
+                                     QStringLiteral("lblFullBrand"),  QStringLiteral("cboSubjects_1")};
     QTest::newRow("results") << 3
-                             << QStringList{QStringLiteral("RTB"), QStringLiteral("Label14"),
-                                            QStringLiteral("lblFullBrand"), QStringLiteral("cmdBack_0"),
+                             << QStringList{QStringLiteral("RTB"), QStringLiteral("cmdBack_0"),
+                                            QStringLiteral("Label14"), QStringLiteral("lblFullBrand"),
                                             QStringLiteral("RTB")};
 }
 
@@ -555,6 +565,116 @@ void TestConsultation::tabReachesOnlyThePanelInFront()
         seen << focusName();
     }
     QCOMPARE(seen, chain);
+}
+
+void TestConsultation::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("panel"); // as in tabReachesOnlyThePanelInFront
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("Get My Tamberlo Reading")
+        << -1 << QStringLiteral("cmdProceed") << QStringLiteral("fraIntermediate");
+    QTest::newRow("Get Tamberlo Result") << 1 << QStringLiteral("cmdResult") << QStringLiteral("fraResult");
+    QTest::newRow("Back") << 0 << QStringLiteral("cmdBack_1") << QStringLiteral("fraMain");
+    QTest::newRow("Do It Once Again") << 3 << QStringLiteral("cmdBack_0") << QStringLiteral("fraMain");
+}
+
+void TestConsultation::enterPressesTheFocusedButton()
+{
+    QFETCH(int, panel);
+    QFETCH(QString, button);
+    QFETCH(QString, after);
+    MainWindowFixture f;
+    QVERIFY(f.showActive());
+    must<QLineEdit>(f.window, "txtName")->setText(QStringLiteral("Ravi"));
+    if (panel >= 0)
+        proceed(f, panel == 3 ? 0 : panel);
+    if (panel == 3)
+        must<QPushButton>(f.window, "cmdResult")->click();
+    auto* pressed = must<QPushButton>(f.window, qPrintable(button));
+    pressed->setFocus();
+    QTRY_VERIFY(pressed->hasFocus());
+
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        if (panelInFront(f.window) == after)
+            break; // Return has done it
+        QTest::keyClick(pressed, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
+    QCOMPARE(panelInFront(f.window), after);
+    QVERIFY(f.boxes.texts().isEmpty());
+}
+
+namespace {
+
+// What happens to a text control, in order: it takes the focus, its text changes, its caret moves.
+// Assistive technology is told of each as it happens.
+class TextControlLog final : public QObject {
+public:
+    explicit TextControlLog(QWidget* control)
+    {
+        control->installEventFilter(this);
+        const auto text = [this] { events << QStringLiteral("text"); };
+        const auto caret = [this] { events << QStringLiteral("caret"); };
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            connect(box, &QLineEdit::textChanged, this, text);
+            connect(box, &QLineEdit::cursorPositionChanged, this, caret);
+        } else if (auto* view = qobject_cast<QTextEdit*>(control)) {
+            connect(view, &QTextEdit::textChanged, this, text);
+            connect(view, &QTextEdit::cursorPositionChanged, this, caret);
+        }
+    }
+
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            events << QStringLiteral("focus");
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void TestConsultation::focusMovesBeforeTheTextChanges_data()
+{
+    QTest::addColumn<int>("panel"); // as in tabReachesOnlyThePanelInFront
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Get Tamberlo Result") << 0 << QStringLiteral("cmdResult") << QStringLiteral("RTB");
+    QTest::newRow("Get Tamberlo Result again") << 4 << QStringLiteral("cmdResult") << QStringLiteral("RTB");
+    QTest::newRow("Back") << 1 << QStringLiteral("cmdBack_1") << QStringLiteral("txtName");
+    QTest::newRow("Do It Once Again") << 3 << QStringLiteral("cmdBack_0") << QStringLiteral("txtName");
+}
+
+// A screen reader that hears a control's text change or its caret move before the focus comes to
+// it takes the focus as already there, and says nothing when it comes.
+void TestConsultation::focusMovesBeforeTheTextChanges()
+{
+    QFETCH(int, panel);
+    QFETCH(QString, button);
+    QFETCH(QString, focus);
+    MainWindowFixture f;
+    QVERIFY(f.showActive());
+    if (panel == 4) { // a second report, over the first
+        proceed(f, 0);
+        must<QPushButton>(f.window, "cmdResult")->click();
+        must<QPushButton>(f.window, "cmdBack_0")->click();
+        panel = 0;
+    }
+    // As by keyboard: the name panel is left from its button, where the focus comes back to it.
+    must<QPushButton>(f.window, "cmdProceed")->setFocus();
+    proceed(f, panel == 3 ? 0 : panel);
+    if (panel == 3)
+        must<QPushButton>(f.window, "cmdResult")->click();
+
+    TextControlLog log(must<QWidget>(f.window, qPrintable(focus)));
+    must<QPushButton>(f.window, qPrintable(button))->click();
+
+    QCOMPARE(focusName(), focus);
+    QVERIFY2(log.events.size() > 1 && log.events.first() == QLatin1String("focus"),
+             qPrintable(log.events.join(QLatin1Char(','))));
 }
 
 void TestConsultation::wholeConsultationByKeyboard()

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 
 // The places, fonts and colours of the layout, and what a screen reader announces.
 class TestLayout : public QObject {
@@ -22,6 +23,7 @@ private slots:
     void aboutWindowControlsStandWhereTheLayoutPutsThem();
     void windowsHaveAFixedSize();
     void stackedControlsCoverTheSamePlace();
+    void adviceTextsAreParagraphs();
     void textFitsItsBox();
     void fontsAndColours();
     void onlyLinksShowAPointingHand();
@@ -62,9 +64,10 @@ void TestLayout::mainWindowControlsStandWhereTheLayoutPutsThem_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("place");
     addPlace("Label14", "centralwidget", {99, 2, 354, 29});
-    addPlace("fraMain", "centralwidget", {0, 32, 553, 289});
-    addPlace("fraIntermediate", "centralwidget", {0, 32, 553, 289});
-    addPlace("fraResult", "centralwidget", {0, 32, 553, 289});
+    addPlace("panels", "centralwidget", {0, 32, 553, 289});
+    addPlace("fraMain", "panels", {0, 0, 553, 289});
+    addPlace("fraIntermediate", "panels", {0, 0, 553, 289});
+    addPlace("fraResult", "panels", {0, 0, 553, 289});
     addPlace("fraFullBrand", "centralwidget", {0, 321, 553, 57});
     addPlace("lblLabel_1", "fraMain", {12, 16, 289, 117});
     addPlace("lblLabel_2", "fraMain", {12, 136, 289, 137});
@@ -140,16 +143,36 @@ void TestLayout::stackedControlsCoverTheSamePlace()
 {
     MainWindowFixture f;
     f.window.show();
+    auto* panels = must<QStackedWidget>(f.window, "panels");
+    const char* names[] = {"fraMain", "fraIntermediate", "fraResult"};
     for (const char* panel : {"fraIntermediate", "fraResult", "fraMain"}) {
         auto* front = must<QWidget>(f.window, panel);
-        front->raise();
+        panels->setCurrentWidget(front);
         QCOMPARE(panelInFront(f.window), front->objectName());
-        // Opaque: nothing of the covered panels shows through.
+        // The covered panels are hidden, so that no screen reader finds them showing.
+        for (const char* name : names)
+            QCOMPARE(must<QWidget>(f.window, name)->isVisible(), front->objectName() == QLatin1String(name));
         QVERIFY(front->autoFillBackground());
     }
-    for (const char* list : {"cboSubjects_0", "cboSubjects_1"}) {
-        must<QWidget>(f.window, list)->raise();
-        QCOMPARE(subjectsInFront(f.window), QString::fromLatin1(list));
+    // The two subject lists share one place; the one not in use is hidden.
+    panels->setCurrentWidget(must<QWidget>(f.window, "fraIntermediate"));
+    QCOMPARE(must<QWidget>(f.window, "cboSubjects_0")->isVisible(),
+             !must<QWidget>(f.window, "cboSubjects_1")->isVisible());
+    QCOMPARE(inFrontAt(must<QWidget>(f.window, "fraIntermediate"), must<QWidget>(f.window, "cboSubjects_0")),
+             subjectsInFront(f.window));
+}
+
+// Screen readers read a panel's loose labels each time the focus enters it, before they say where
+// the focus is; the long advice texts are paragraphs, found by reading, not read on entering.
+void TestLayout::adviceTextsAreParagraphs()
+{
+    MainWindowFixture f;
+    for (const char* name : {"lblLabel_0", "lblLabel_1", "lblLabel_2"}) {
+        auto* advice = must<QLabel>(f.window, name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(advice);
+        QCOMPARE(accessible->role(), QAccessible::Paragraph);
+        QCOMPARE(accessible->text(QAccessible::Name), advice->text());
+        QVERIFY(!advice->text().isEmpty());
     }
 }
 
@@ -306,12 +329,14 @@ void TestLayout::everyControlHasAnAccessibleName()
     gui::frmAbout about(pages);
     QList<QWidget*> controls = f.window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (const char* panel :
-         {"fraMain", "fraIntermediate", "fraResult", "fraFullBrand", "fraName_0", "Frame1"})
+         {"panels", "fraMain", "fraIntermediate", "fraResult", "fraFullBrand", "fraName_0", "Frame1"})
         controls += must<QWidget>(f.window, panel)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     controls += about.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls) {
         if (control->objectName() == QLatin1String("Line2"))
             continue; // a rule, not a control
+        if (control->objectName() == QLatin1String("panels"))
+            continue; // holds the panels, each named; a name of its own would only be more to hear
         QVERIFY2(!accessibleName(control).isEmpty(), qPrintable(control->objectName()));
     }
 }

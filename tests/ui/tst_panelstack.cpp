@@ -1,15 +1,17 @@
-// Stacked panels: only the panel in front takes the keyboard, and its buttons win the access keys
-// they share with the menu bar.
+// Stacked panels: only the panel shown takes the keyboard and is seen by screen readers, and its
+// buttons win the access keys they share with the menu bar.
 #include "ui/Look.h"
 #include "ui/PanelStack.h"
 
 #include "WidgetTesting.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 
 namespace {
@@ -26,23 +28,22 @@ struct Stack {
 
     Stack()
     {
-        auto* central = new QWidget(&window);
+        auto* central = new QStackedWidget(&window);
         window.setCentralWidget(central);
         const char* captions[] = {"&Get Reading", "&Get Result", "&Do It Once Again"};
         for (int i = 0; i < 3; ++i) {
             panels[i] = new QWidget(central);
-            panels[i]->setGeometry(0, 0, 300, 100);
-            panels[i]->setAutoFillBackground(true);
             boxes[i] = new QLineEdit(panels[i]);
             boxes[i]->setObjectName(QStringLiteral("box%1").arg(i));
             boxes[i]->setGeometry(10, 10, 100, 24);
             buttons[i] = new QPushButton(QString::fromLatin1(captions[i]), panels[i]);
             buttons[i]->setGeometry(120, 10, 150, 24);
+            central->addWidget(panels[i]);
         }
         central->setFixedSize(300, 100);
         window.menuBar()->addMenu(QStringLiteral("&File"));
         donate = window.menuBar()->addAction(QStringLiteral("&Donate"));
-        stack = new gui::PanelStack({panels[0], panels[1], panels[2]}, window.menuBar(), &window);
+        stack = new gui::PanelStack(central, window.menuBar());
     }
 };
 
@@ -57,7 +58,6 @@ private slots:
     void onlyThePanelInFrontTakesTheKeyboard();
     void accessKeysAnswerOnlyInFront();
     void buttonInFrontWinsAKeyOfTheMenuBar();
-    void coveredControlOfThePanelInFront();
 };
 
 void TestPanelStack::onlyThePanelInFrontTakesTheKeyboard_data()
@@ -75,6 +75,12 @@ void TestPanelStack::onlyThePanelInFrontTakesTheKeyboard()
     QVERIFY(showActive(&s.window));
     QCOMPARE(s.stack->front(), front);
     QCOMPARE(s.window.centralWidget()->childAt(50, 20)->parentWidget(), s.panels[front]);
+    // A screen reader finds only the panel shown, in a holder it takes for layout and does not speak.
+    QCOMPARE(QAccessible::queryAccessibleInterface(s.window.centralWidget())->role(), QAccessible::Grouping);
+    for (int panel = 0; panel < 3; ++panel) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(s.boxes[panel]);
+        QCOMPARE(box->state().invisible, panel != front);
+    }
 
     // Tab goes round the box and the button in front, and nowhere else.
     s.boxes[front]->setFocus();
@@ -83,10 +89,8 @@ void TestPanelStack::onlyThePanelInFrontTakesTheKeyboard()
     QCOMPARE(QApplication::focusWidget(), s.buttons[front]);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), s.boxes[front]);
-    for (int panel = 0; panel < 3; ++panel) {
-        QCOMPARE(s.boxes[panel]->focusPolicy(), panel == front ? Qt::StrongFocus : Qt::NoFocus);
-        QCOMPARE(s.buttons[panel]->focusPolicy(), panel == front ? Qt::StrongFocus : Qt::NoFocus);
-    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), s.buttons[front]);
 }
 
 void TestPanelStack::accessKeysAnswerOnlyInFront()
@@ -123,22 +127,6 @@ void TestPanelStack::buttonInFrontWinsAKeyOfTheMenuBar()
     QTest::keyClick(&s.window, Qt::Key_D, Qt::AltModifier);
     QTRY_COMPARE(again.size(), 1); // pressed as by a click, which takes a moment
     QCOMPARE(donate.size(), 1);
-}
-
-void TestPanelStack::coveredControlOfThePanelInFront()
-{
-    Stack s;
-    s.stack->bringToFront(1);
-    s.stack->setCovered(s.boxes[1], true);
-    QCOMPARE(s.boxes[1]->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(s.buttons[1]->focusPolicy(), Qt::StrongFocus);
-    s.stack->setCovered(s.boxes[1], false);
-    QCOMPARE(s.boxes[1]->focusPolicy(), Qt::StrongFocus);
-    // Covered stays covered when its panel comes back to the front.
-    s.stack->setCovered(s.boxes[1], true);
-    s.stack->bringToFront(0);
-    s.stack->bringToFront(1);
-    QCOMPARE(s.boxes[1]->focusPolicy(), Qt::NoFocus);
 }
 
 QTEST_MAIN(TestPanelStack)
