@@ -159,19 +159,21 @@ std::optional<QByteArray> readRegularFile(const QByteArray& path, qint64 maxByte
     struct stat opened;
     bool same = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == seen.st_dev &&
                 opened.st_ino == seen.st_ino;
-    QByteArray content(same ? maxBytes + 1 : 0, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (same && got < content.size()) {
-        const ssize_t n = ::read(fd, content.data() + got, size_t(content.size() - got));
+    QByteArray content;
+    while (same) {
+        char chunk[16 * 1024];
+        // Never more than one byte past the limit, which tells that the file is too long (and
+        // then asks for nothing, which ends the loop).
+        const auto wanted = size_t(std::min<qint64>(sizeof chunk, maxBytes + 1 - content.size()));
+        const ssize_t n = ::read(fd, chunk, wanted);
         if (n == 0)
             break;
         same = n > 0 || errno == EINTR;
-        got += std::max<ssize_t>(n, 0);
+        content.append(chunk, std::max<ssize_t>(n, 0));
     }
     ::close(fd);
-    if (!same || got > maxBytes) // one byte past the limit tells that the file is too long
+    if (!same || content.size() > maxBytes)
         return std::nullopt;
-    content.truncate(got);
     return content;
 }
 
