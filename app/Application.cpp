@@ -216,7 +216,8 @@ int run(int argc, char* argv[])
 
     platform::QtMessageBoxes boxes;
     platform::DesktopWebPages pages;
-    platform::IniSettingsStore store(settingsApplicationName());
+    auto store = platform::IniSettingsStore::forApplication(settingsApplicationName(), reminderSection(),
+                                                            {reminderKey()});
     platform::SystemClock clock;
     platform::SystemRandomDraw random;
 

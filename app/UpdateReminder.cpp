@@ -26,6 +26,10 @@ void noteToday(platform::SettingsStore& store, const platform::Clock& clock)
 
 } // namespace
 
+QString reminderSection() { return Section; }
+
+QString reminderKey() { return EncodeSetting(DurationKey); }
+
 QString reminderDateText(QDate date) { return QLocale::c().toString(date, DateFormat); }
 
 std::optional<QDate> readReminderDate(const QString& text)

@@ -24,6 +24,10 @@ std::optional<QDate> readReminderDate(const QString& text);
 // (damaged, or read back with replacement characters).
 std::optional<QString> decodeStoredValue(const QString& stored);
 
+// Where the reminder keeps its date in the settings store: the section and the stored key name.
+QString reminderSection();
+QString reminderKey();
+
 // Once per start, before the main window: on the first start notes today; later, when the noted
 // date is more than 14 days away from today, asks whether to check for an update, notes today
 // again and opens the download page on Yes. A store that cannot be written is not reported.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -15,29 +16,35 @@ public:
     virtual bool write(const QString& section, const QString& key, const QString& value) = 0;
 };
 
-// An INI file in the user's configuration folder, named after the application:
-// <config>/<application>/<application>.ini
+// An INI file that QSettings reads as well: <config>/<application>/<application>.ini, where <config>
+// is $XDG_CONFIG_HOME when that is an absolute path, else ~/.config.
 //
-// The file is only read or written while it is ours: absent, or a regular file of at most
-// MaxFileBytes that reads as a settings file (sections and their keys, nothing else). Whatever else stands at
-// its path (a folder, a FIFO, a link to someone else's file, a huge file) is moved aside and the store starts
-// empty; if it cannot be moved, the store reads empty and writes nothing.
+// The file holds one section and the keys the store was made for, nothing else. Whatever else stands
+// at its path (a file of other content, a folder, a FIFO, a device, a link to any of these or to
+// nothing, a file larger than MaxFileBytes) is not ours: the store then reads empty, writes nothing,
+// leaves the path exactly as it is and logs one warning. A link to a file of ours is followed.
 class IniSettingsStore final : public SettingsStore {
 public:
-    static constexpr qint64 MaxFileBytes = qint64(64) * 1024;
+    // Far beyond any file of ours, which holds a few short lines.
+    static constexpr qint64 MaxFileBytes = qint64(1) << 20;
 
-    explicit IniSettingsStore(const QString& application);
-    // A store kept in an explicit file (tests and tools).
-    static IniSettingsStore atPath(const QString& filePath);
+    IniSettingsStore(const QString& filePath, const QString& section, const QStringList& keys);
+    // The store in the user's configuration folder.
+    static IniSettingsStore forApplication(const QString& application, const QString& section,
+                                           const QStringList& keys);
 
     QString read(const QString& section, const QString& key) override;
     bool write(const QString& section, const QString& key, const QString& value) override;
 
 private:
-    IniSettingsStore() = default;
-    bool fileIsUsable() const;
+    struct Content;
+    Content look() const;
+    void warn(const char* what) const;
 
-    QString m_filePath;
+    QString m_filePath; // empty when there is no place for the file
+    QString m_section;
+    QStringList m_keys;
+    mutable bool m_warned = false;
 };
 
 } // namespace platform

@@ -56,7 +56,7 @@ public:
             *error = QStringLiteral("no temporary folder");
             return false;
         }
-        for (const char* sub : {"home", "config", "runtime", "bin"})
+        for (const char* sub : {"home", "config", "runtime", "bin", "outside"})
             QDir(home.path()).mkpath(QLatin1String(sub));
         QFile::setPermissions(path("runtime"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -174,6 +174,8 @@ public:
         copy->setProgram(Program);
         copy->setProcessEnvironment(env);
         copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Started in a folder of the user's, where nothing may appear.
+        copy->setWorkingDirectory(path("outside"));
         copy->start();
         copy->waitForStarted(WaitMs);
         copies.push_back(std::move(copy));
@@ -244,13 +246,33 @@ QStringList snapshot(const QString& dir)
     return out;
 }
 
-// The SHA-256 of a file's bytes, read without following it if it is no regular file.
-QByteArray checksum(const QString& path)
+// Every entry under dir as lstat sees it (links not followed), with a checksum of each small regular
+// file: anything written, replaced, renamed or touched shows. Folders count by their names.
+QStringList stamps(const QString& dir)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return "(not a readable file)";
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+    QStringList out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat seen = {};
+        ::lstat(QFile::encodeName(path).constData(), &seen);
+        QFile file(path);
+        QByteArray sum;
+        if (S_ISREG(seen.st_mode) && seen.st_size < (1 << 20) && file.open(QIODevice::ReadOnly))
+            sum = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+        out << (S_ISDIR(seen.st_mode) ? path + QStringLiteral(" folder")
+                                      : QStringLiteral("%1 mode %2 inode %3 size %4 time %5.%6 %7")
+                                            .arg(path)
+                                            .arg(seen.st_mode, 0, 8)
+                                            .arg(seen.st_ino)
+                                            .arg(seen.st_size)
+                                            .arg(seen.st_mtim.tv_sec)
+                                            .arg(seen.st_mtim.tv_nsec)
+                                            .arg(QString::fromLatin1(sum)));
+    }
+    out.sort();
+    return out;
 }
 
 // A file's permission bits, as lstat() gives them.
@@ -530,7 +552,6 @@ void TestProcess::whateverStandsInItsPathsTheProgramStarts_data()
     QTest::addColumn<QStringList>("settingsFolder"); // what config/cv-tamberlo holds afterwards
 
     const QString settingsFile = QStringLiteral("cv-tamberlo.ini file");
-    auto with = [&](const char* setAside) { return QStringList{settingsFile, QLatin1String(setAside)}; };
     auto settings = [](Desk& d) { return d.settingsFile(); };
     auto lockPath = [](Desk& d) { return d.path("runtime") + QStringLiteral("/cv-tamberlo.lock"); };
     // The user's notes made writable by anybody and hard-linked at a lock path by someone who holds
@@ -543,20 +564,40 @@ void TestProcess::whateverStandsInItsPathsTheProgramStarts_data()
         d.plantedLock = ::open(QFile::encodeName(at).constData(), O_RDONLY | O_CLOEXEC);
         return d.plantedLock >= 0 && ::flock(d.plantedLock, LOCK_EX | LOCK_NB) == 0;
     };
+    auto writeFile = [](const QString& path, const QByteArray& content) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    };
 
+    // Whatever is not the program's own stays exactly as it was: no renames, no writes.
     QTest::newRow("FIFO as the settings file")
         << Hazard{[=](Desk& d) { return ::mkfifo(QFile::encodeName(settings(d)), 0600) == 0; }}
-        << with("cv-tamberlo.ini.not-ours other");
+        << QStringList{QStringLiteral("cv-tamberlo.ini other")};
     QTest::newRow("settings file linked to the user's notes")
         << Hazard{[=](Desk& d) { return QFile::link(d.path("outside/notes.txt"), settings(d)); }}
-        << with("cv-tamberlo.ini.not-ours link");
+        << QStringList{QStringLiteral("cv-tamberlo.ini link")};
+    QTest::newRow("settings file linked to a git configuration") << Hazard{[=](Desk& d) {
+        return writeFile(
+                   d.path("outside/.gitconfig"),
+                   "[user]\n\tname = A User\n[remote \"origin\"]\n\turl = https://example.org/notes.git\n") &&
+               QFile::link(d.path("outside/.gitconfig"), settings(d));
+    }} << QStringList{QStringLiteral("cv-tamberlo.ini link")};
+    QTest::newRow("notes with a comment as the settings file")
+        << Hazard{[=](Desk& d) { return writeFile(settings(d), "bank = hunter2 ; old\n"); }}
+        << QStringList{settingsFile};
     QTest::newRow("settings file of 3 GB") << Hazard{[=](Desk& d) {
         QFile file(settings(d));
         return file.open(QIODevice::WriteOnly) && file.resize(qint64(3) << 30);
-    }} << with("cv-tamberlo.ini.not-ours file");
+    }} << QStringList{settingsFile};
     QTest::newRow("settings file linked to /dev/urandom")
         << Hazard{[=](Desk& d) { return QFile::link(QStringLiteral("/dev/urandom"), settings(d)); }}
-        << with("cv-tamberlo.ini.not-ours link");
+        << QStringList{QStringLiteral("cv-tamberlo.ini link")};
+    QTest::newRow("dangling link as the settings file")
+        << Hazard{[=](Desk& d) { return QFile::link(d.path("outside/gone.ini"), settings(d)); }}
+        << QStringList{QStringLiteral("cv-tamberlo.ini link")};
+    QTest::newRow("folder as the settings file") << Hazard{[=](Desk& d) {
+        return QDir().mkpath(settings(d)) && writeFile(settings(d) + QStringLiteral("/inside.txt"), "mine\n");
+    }} << QStringList{QStringLiteral("cv-tamberlo.ini folder")};
     QTest::newRow("unreadable garbage as the settings file")
         << Hazard{[=](Desk& d) {
                       QFile file(settings(d));
@@ -564,10 +605,28 @@ void TestProcess::whateverStandsInItsPathsTheProgramStarts_data()
                              file.setPermissions(QFileDevice::Permissions());
                   },
                   false, true}
-        << with("cv-tamberlo.ini.not-ours file");
+        << QStringList{settingsFile};
+    // Nothing waits for a lock file beside the settings, whatever stands there.
     QTest::newRow("folder at the settings write lock")
         << Hazard{[=](Desk& d) { return QDir().mkpath(settings(d) + QStringLiteral(".lock")); }}
-        << with("cv-tamberlo.ini.lock.not-ours folder");
+        << QStringList{settingsFile, QStringLiteral("cv-tamberlo.ini.lock folder")};
+    QTest::newRow("fresh file at the settings write lock") << Hazard{[=](Desk& d) {
+        return writeFile(settings(d) + QStringLiteral(".lock"),
+                         QByteArray::number(::getpid()) + "\ncv-tamberlo\n");
+    }} << QStringList{settingsFile, QStringLiteral("cv-tamberlo.ini.lock file")};
+    // Where the settings cannot be kept, the program starts without them.
+    QTest::newRow("relative XDG_CONFIG_HOME") << Hazard{[=](Desk& d) {
+        d.env.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("relcfg"));
+        return true;
+    }} << QStringList{};
+    QTest::newRow("plain file as the settings folder") << Hazard{[=](Desk& d) {
+        return QDir().rmdir(d.path("config/cv-tamberlo")) &&
+               writeFile(d.path("config/cv-tamberlo"), "mine\n");
+    }} << QStringList{};
+    QTest::newRow("plain file as ~/.config") << Hazard{[=](Desk& d) {
+        d.env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        return writeFile(d.path("home/.config"), "mine\n");
+    }} << QStringList{};
     QTest::newRow("folder as the lock")
         << Hazard{[=](Desk& d) { return QDir().mkpath(lockPath(d)); }} << QStringList{settingsFile};
     QTest::newRow("dangling link as the lock")
@@ -624,16 +683,21 @@ void TestProcess::whateverStandsInItsPathsTheProgramStarts()
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("My private notes\nTODO: call the bank\nx = 1\n");
     notes.close();
-    const QByteArray notesBefore = checksum(notes.fileName());
     QVERIFY2(hazard.setup(*desk), "the hazard could not be set up");
     const mode_t notesMode = modeOf(notes.fileName());
+    const QStringList outsideBefore = stamps(desk->path("outside"));
+    const QStringList before = stamps(desk->path("config")) + stamps(desk->path("home"));
 
     QProcess* copy = desk->launch();
     QVERIFY2(!mainWindowOf(copy).isEmpty(), "the program shows no main window");
     QVERIFY(desk->windows(BoxTitle, copy->processId()).isEmpty());
 
     QCOMPARE(entriesOf(desk->path("config/cv-tamberlo")), settingsFolder);
-    QCOMPARE(checksum(notes.fileName()), notesBefore);
+    // Nothing that was there has changed; nothing has appeared where the program was started.
+    const QStringList after = stamps(desk->path("config")) + stamps(desk->path("home"));
+    for (const QString& entry : before)
+        QVERIFY2(after.contains(entry), qPrintable(entry));
+    QCOMPARE(stamps(desk->path("outside")), outsideBefore);
     QCOMPARE(modeOf(notes.fileName()), notesMode);
 }
 

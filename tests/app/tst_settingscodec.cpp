@@ -1,6 +1,8 @@
 #include "app/SettingsCodec.h"
 #include "platform/SettingsStore.h"
 
+#include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -122,30 +124,52 @@ void TestSettingsCodec::encodedTextsSurviveTheIniFile_data()
         << QStringLiteral("k") << QStringLiteral("a, b; c = \"d\" [e] @Invalid() \\x41 #f");
     QTest::newRow("leading and trailing spaces") << QStringLiteral("k") << QStringLiteral("  x  ");
     QTest::newRow("line breaks") << QStringLiteral("k") << QStringLiteral("a\r\nb\rc\n");
+    QTest::newRow("typed value syntax") << QStringLiteral("k") << QStringLiteral("@Invalid()");
+    QTest::newRow("escape followed by digits") << QStringLiteral("k")
+                                               << QStringLiteral("\x01"
+                                                                 "1f\t7")
+                                                      .append(QChar(0))
+                                                      .append(QStringLiteral("07"));
+    QTest::newRow("beyond Latin-1") << QStringLiteral("k\u0939") << QStringLiteral("\u0939\u093f\U0001F600");
 }
 
 void TestSettingsCodec::encodedTextsSurviveTheIniFile()
 {
     QFETCH(QString, key);
     QFETCH(QString, value);
+    const QString section = QStringLiteral("Settings");
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("cv-tamberlo.ini"));
     {
-        auto store = platform::IniSettingsStore::atPath(file);
-        QVERIFY(store.write(QStringLiteral("Settings"), key, value));
+        platform::IniSettingsStore store(file, section, {key});
+        QVERIFY(store.write(section, key, value));
     }
-    // A fresh store on the same file, as at the next start.
-    auto again = platform::IniSettingsStore::atPath(file);
-    QCOMPARE(again.read(QStringLiteral("Settings"), key), value);
+    // A fresh store on the same file, as at the next start, and QSettings, which wrote the
+    // file before this store did, both read it.
+    platform::IniSettingsStore again(file, section, {key});
+    QCOMPARE(again.read(section, key), value);
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value(section + QLatin1Char('/') + key).toString(), value);
+
+    // What QSettings writes, the store reads, and writes again byte for byte.
+    const QString byQSettings = dir.filePath(QStringLiteral("qsettings.ini"));
+    QSettings(byQSettings, QSettings::IniFormat).setValue(section + QLatin1Char('/') + key, value);
+    platform::IniSettingsStore reader(byQSettings, section, {key});
+    QCOMPARE(reader.read(section, key), value);
+    QFile ours(file);
+    QFile theirs(byQSettings);
+    QVERIFY(ours.open(QIODevice::ReadOnly) && theirs.open(QIODevice::ReadOnly));
+    QCOMPARE(ours.readAll(), theirs.readAll());
 }
 
 void TestSettingsCodec::iniStoreReadsEmptyForMissingKey()
 {
     QTemporaryDir dir;
-    auto store = platform::IniSettingsStore::atPath(dir.filePath(QStringLiteral("none.ini")));
-    QCOMPARE(store.read(QStringLiteral("Settings"), EncodeSetting(QStringLiteral("Duration"))), QString());
+    const QString key = EncodeSetting(QStringLiteral("Duration"));
+    platform::IniSettingsStore store(dir.filePath(QStringLiteral("none.ini")), QStringLiteral("Settings"),
+                                     {key});
+    QCOMPARE(store.read(QStringLiteral("Settings"), key), QString());
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.ini"))));
 }
 
