@@ -61,6 +61,8 @@ def wait_for(probe, timeout=WAIT, interval=0.05):
     while True:
         try:
             value = probe()
+        except (NameError, TypeError, ImportError):  # a fault of the test: say so at once
+            raise
         except Exception:  # the tree changes under our feet while windows come and go
             value = None
         if value:

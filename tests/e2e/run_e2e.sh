@@ -2,7 +2,7 @@
 # Runs the end-to-end test of the real program: e2e.py starts its own X display, session bus and
 # accessibility bus; this script gives it a private home and a stand-in xdg-open that records
 # the addresses it is handed.
-#   run_e2e.sh <path to cv-tamberlo> [bare|openbox|dark|wayland|hindi]
+#   run_e2e.sh <path to cv-tamberlo> [bare|openbox|dark|wayland|hindi|orca]
 set -euo pipefail
 program=$(readlink -f "$1")
 setup=${2:-bare}
@@ -16,6 +16,7 @@ needs=()
 case $setup in
     openbox) needs=(openbox xprop) ;;
     wayland) needs=(weston weston-screenshooter Xwayland) ;;
+    orca) needs=(orca speech-dispatcher espeak-ng openbox xprop) ;;
 esac
 for tool in "${needs[@]}"; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -53,4 +54,5 @@ if [[ -n ${ASAN_OPTIONS:-} ]]; then export ASAN_OPTIONS=$ASAN_OPTIONS:detect_lea
 
 scenario=e2e.py
 [[ $setup == wayland ]] && scenario=wayland.py
+[[ $setup == orca ]] && scenario=heard.py
 exec env "${locale[@]}" /usr/bin/python3 "$here/$scenario"
