@@ -23,6 +23,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 
 namespace gui {
 
@@ -69,7 +70,7 @@ QStringList frmReferFriend::appeals()
 
 frmReferFriend::frmReferFriend(platform::MessageBoxes& boxes, platform::WebPages& pages,
                                platform::RandomDraw& random, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
+    : QDialog(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
     , ui(std::make_unique<Ui::frmReferFriend>())
     , m_boxes(boxes)
     , m_pages(pages)
@@ -155,15 +156,30 @@ QString frmReferFriend::messageText() const { return textOf(ui->txtMessage); }
 
 // A box that holds its prompt (the message box's with its line break) is emptied for typing, so
 // that nothing typed lands beside the prompt; a box left without a value shows its prompt again.
+// The box is emptied one turn of the event loop after it takes the focus, or before the first thing
+// that comes into it if that is sooner: the accessible focus event follows the focus-in event, and
+// a screen reader that hears the text change before it takes the focus as already there and says
+// nothing.
 void frmReferFriend::gotFocus(const Box& box)
 {
-    const QString text = textOf(box.widget);
-    if (!text.isEmpty() && app::holdsNoValue(*box.field, text))
-        setTextOf(box.widget, QString());
+    m_toEmpty = &box;
+    QMetaObject::invokeMethod(this, &frmReferFriend::emptyForTyping, Qt::QueuedConnection);
+}
+
+void frmReferFriend::emptyForTyping()
+{
+    const Box* box = std::exchange(m_toEmpty, nullptr);
+    if (!box)
+        return;
+    const QString text = textOf(box->widget);
+    if (!text.isEmpty() && app::holdsNoValue(*box->field, text))
+        setTextOf(box->widget, QString());
 }
 
 void frmReferFriend::lostFocus(const Box& box)
 {
+    if (m_toEmpty == &box)
+        m_toEmpty = nullptr;
     const QString placeholder = app::placeholderOf(*box.field);
     const QString text = textOf(box.widget);
     if (text != placeholder && app::holdsNoValue(*box.field, text))
@@ -213,6 +229,11 @@ bool frmReferFriend::eventFilter(QObject* watched, QEvent* event)
         case QEvent::KeyPress:
             if (box.field->emailAddress && static_cast<QKeyEvent*>(event)->text() == QLatin1String(" "))
                 return refuseSpace(box.widget);
+            [[fallthrough]];
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+            if (m_toEmpty == &box)
+                emptyForTyping();
             break;
         default:
             break;
@@ -254,6 +275,8 @@ void frmReferFriend::Check1_Click(bool checked)
 }
 
 void frmReferFriend::lblGoToHome_Click() { links::openCataloguePage(m_pages); }
+
+void frmReferFriend::reject() { close(); }
 
 void frmReferFriend::closeEvent(QCloseEvent* event)
 {

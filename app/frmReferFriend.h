@@ -2,8 +2,8 @@
 
 #include "app/ReferFriend.h"
 
+#include <QDialog>
 #include <QStringList>
-#include <QWidget>
 
 #include <memory>
 
@@ -21,8 +21,9 @@ namespace gui {
 
 // The last window: thanks the user, advertises the maker's programs and lets the user recommend
 // this one to a friend. It stays on top of other windows; closing it ends the program (the owner
-// connects unloaded() to the end of the program).
-class frmReferFriend : public QWidget {
+// connects unloaded() to the end of the program). A dialog shown modeless, so that screen readers
+// announce it as one.
+class frmReferFriend : public QDialog {
     Q_OBJECT
 
 public:
@@ -38,8 +39,11 @@ public:
 
     app::modTellAFriend& tellAFriend() { return m_tellAFriend; }
 
+    // Escape closes the window as its close box does.
+    void reject() override;
+
 signals:
-    // Emitted once, when the window is closed by its Exit button or its close box.
+    // Emitted once, when the window is closed by its Exit button, its close box or Escape.
     void unloaded();
 
 protected:
@@ -58,6 +62,7 @@ private:
     };
     void gotFocus(const Box& box);
     void lostFocus(const Box& box);
+    void emptyForTyping();
     bool refuseSpace(QWidget* box);
     void refuseTooLongMessage();
     void fitMessageToScreen();
@@ -67,6 +72,7 @@ private:
     platform::WebPages& m_pages;
     app::modTellAFriend m_tellAFriend;
     QList<Box> m_boxesOfTheForm;
+    const Box* m_toEmpty = nullptr; // has just taken the focus holding its prompt
     bool m_unloaded = false;
     bool m_messageRefusalPending = false;
 };

@@ -9,6 +9,7 @@
 #include "FakeWebPages.h"
 #include "WidgetTesting.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -113,6 +114,8 @@ private slots:
     void controlsAreInTheirOrder();
     void placeholdersGoAndComeBack_data();
     void placeholdersGoAndComeBack();
+    void boxTakesTheFocusBeforeItEmpties_data();
+    void boxTakesTheFocusBeforeItEmpties();
     void typedMessageHasNoPromptInFront();
     void emailBoxesRefuseTypedSpaces_data();
     void emailBoxesRefuseTypedSpaces();
@@ -125,6 +128,9 @@ private slots:
     void typedTextIsKeptAfterAMessage();
     void checkBoxOpensHomePageAndNeverStaysChecked();
     void catalogueLinkOpensCatalogue();
+    void enterInABoxSendsNothing_data();
+    void enterInABoxSendsNothing();
+    void closingEmitsUnloadedOnce_data();
     void closingEmitsUnloadedOnce();
 };
 
@@ -299,6 +305,12 @@ void TestReferFriend::windowLooksAsDesigned()
     w.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
     QCOMPARE(w.form->minimumSize(), w.form->maximumSize());
+    // Screen readers announce it as a dialog with its title; it leaves other windows usable.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.form.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("CV Tamberlo v1.0"));
+    QCOMPARE(w.form->windowModality(), Qt::NonModal);
 
     QCOMPARE(w.get<QLabel>("Label1")->text(), QStringLiteral("CV Tamberlo v1.0"));
     QCOMPARE(w.get<QLabel>("Label1")->font().pointSize(), 18);
@@ -427,7 +439,7 @@ void TestReferFriend::placeholdersGoAndComeBack()
     auto* other = w.get<QPushButton>("cmdSubmit");
 
     edit->setFocus(Qt::TabFocusReason);
-    QCOMPARE(text(), QString());
+    QTRY_COMPARE(text(), QString());
     other->setFocus(Qt::TabFocusReason);
     QCOMPARE(text(), placeholder);
 
@@ -444,7 +456,7 @@ void TestReferFriend::placeholdersGoAndComeBack()
     // The placeholder padded with spaces is still the placeholder.
     setText(QStringLiteral("  ") + placeholder + QStringLiteral(" "));
     edit->setFocus(Qt::TabFocusReason);
-    QCOMPARE(text(), QString());
+    QTRY_COMPARE(text(), QString());
 
     // Leaving the window is not leaving the box: the box stays empty while the user is away.
     auto* elsewhere = new QWidget;
@@ -454,6 +466,54 @@ void TestReferFriend::placeholdersGoAndComeBack()
     QVERIFY(QTest::qWaitForWindowActive(elsewhere));
     QCOMPARE(text(), QString());
     elsewhere->close();
+}
+
+void TestReferFriend::boxTakesTheFocusBeforeItEmpties_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("from"); // the box Tab leaves; empty: the window opens
+    QTest::newRow("name, as the window opens") << QStringLiteral("txtName") << QString();
+    QTest::newRow("email") << QStringLiteral("txtEmail") << QStringLiteral("txtName");
+    QTest::newRow("friend's name") << QStringLiteral("txtFriendName") << QStringLiteral("txtEmail");
+    QTest::newRow("friend's email") << QStringLiteral("txtFriendEmail") << QStringLiteral("txtFriendName");
+    QTest::newRow("message, with its line break")
+        << QStringLiteral("txtMessage") << QStringLiteral("txtFriendEmail");
+}
+
+// Assistive technology is told of the focus once the box has taken it. A screen reader that hears
+// the box's text change before that takes the focus as already there and says nothing.
+void TestReferFriend::boxTakesTheFocusBeforeItEmpties()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, from);
+
+    Window w;
+    auto* edit = w.get<QWidget>(qPrintable(box));
+    QStringList events;
+    QObject log;
+    const auto changed = [&] { events << QStringLiteral("text"); };
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+        QObject::connect(line, &QLineEdit::textChanged, &log, changed);
+    else
+        QObject::connect(must<QPlainTextEdit>(*w.form, qPrintable(box)), &QPlainTextEdit::textChanged, &log,
+                         changed);
+    QObject::connect(qApp, &QApplication::focusChanged, &log, [&](QWidget*, QWidget* now) {
+        if (now == edit)
+            events << QStringLiteral("focus");
+    });
+
+    QVERIFY(w.showActive());
+    if (!from.isEmpty()) {
+        auto* previous = w.get<QWidget>(qPrintable(from));
+        previous->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(previous->hasFocus());
+        QTest::keyClick(previous, Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QTRY_VERIFY2(events.contains(QStringLiteral("text")), qPrintable(events.join(QLatin1Char(','))));
+    QCOMPARE(events.first(), QStringLiteral("focus"));
+    QCOMPARE(edit == w.get<QWidget>("txtMessage") ? w.form->messageText() : w.line(qPrintable(box))->text(),
+             QString());
 }
 
 void TestReferFriend::typedMessageHasNoPromptInFront()
@@ -469,8 +529,8 @@ void TestReferFriend::typedMessageHasNoPromptInFront()
     QCOMPARE(w.form->messageText(), QStringLiteral("Your Message\r\n"));
     QTest::keyClick(w.line("txtFriendEmail"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), message);
-    QCOMPARE(w.form->messageText(), QString());
 
+    // Typed at once, before the box has had a turn of the event loop to empty itself.
     QTest::keyClicks(message, QStringLiteral("Try this"));
     QTest::keyClick(message, Qt::Key_Return);
     QTest::keyClicks(message, QStringLiteral("there"));
@@ -762,12 +822,64 @@ void TestReferFriend::catalogueLinkOpensCatalogue()
     QCOMPARE(w.pages.openedStrings(), (QStringList{CataloguePage, CataloguePage}));
 }
 
+void TestReferFriend::enterInABoxSendsNothing_data()
+{
+    QTest::addColumn<QString>("box");
+    for (const char* box : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"})
+        QTest::newRow(box) << QString::fromLatin1(box);
+}
+
+// The window has no default button: Enter in a box sends nothing, even with every box filled in.
+void TestReferFriend::enterInABoxSendsNothing()
+{
+    QFETCH(QString, box);
+    Window w;
+    QVERIFY(w.showActive());
+    const ReferralValues values = plainValues();
+    w.line("txtName")->setText(values.name);
+    w.line("txtEmail")->setText(values.email);
+    w.line("txtFriendName")->setText(values.friendName);
+    w.line("txtFriendEmail")->setText(values.friendEmail);
+    w.get<QPlainTextEdit>("txtMessage")->setPlainText(values.message);
+    auto* edit = w.line(qPrintable(box));
+    edit->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+    QCoreApplication::processEvents();
+    QVERIFY(w.pages.opened.isEmpty());
+    QVERIFY(w.boxes.shown.isEmpty());
+    QVERIFY(w.form->isVisible());
+}
+
+void TestReferFriend::closingEmitsUnloadedOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("focus"); // the control that has the keyboard
+    QTest::newRow("Exit button") << QStringLiteral("Exit") << QStringLiteral("cmdClose");
+    QTest::newRow("close box") << QStringLiteral("close") << QStringLiteral("txtName");
+    QTest::newRow("Escape in a box") << QStringLiteral("Escape") << QStringLiteral("txtEmail");
+    QTest::newRow("Escape in the message") << QStringLiteral("Escape") << QStringLiteral("txtMessage");
+    QTest::newRow("Escape on a button") << QStringLiteral("Escape") << QStringLiteral("cmdSubmit");
+}
+
 void TestReferFriend::closingEmitsUnloadedOnce()
 {
+    QFETCH(QString, how);
+    QFETCH(QString, focus);
+
     Window w;
     QSignalSpy unloaded(w.form.get(), &gui::frmReferFriend::unloaded);
     QVERIFY(w.showActive());
-    QTest::mouseClick(w.get<QPushButton>("cmdClose"), Qt::LeftButton);
+    auto* focused = w.get<QWidget>(qPrintable(focus));
+    focused->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(focused->hasFocus());
+    if (how == QLatin1String("Exit"))
+        QTest::mouseClick(w.get<QPushButton>("cmdClose"), Qt::LeftButton);
+    else if (how == QLatin1String("close"))
+        w.form->close();
+    else
+        QTest::keyClick(focused, Qt::Key_Escape);
     QCOMPARE(unloaded.size(), 1);
     QVERIFY(!w.form->isVisible());
     w.form->show();
