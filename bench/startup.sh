@@ -38,7 +38,9 @@ BARE_TITLE = "Bare Qt Window"
 SETTLE = 0.5  # seconds the window stays up before the memory is read
 
 # --- our own X server ---------------------------------------------------------------------------
-xvfb, display_name = xdesk.start_xvfb("1280x1024")
+xvfb, client = xdesk.start_xvfb("1280x1024")
+display_name = client["DISPLAY"]
+os.environ.update(client)  # for the Xlib connection below
 
 # A session bus, as on a desktop. Without one, libdbus would launch a bus of its own on the
 # first connection (X11 autolaunch), which costs tens of milliseconds that no desktop pays.
@@ -86,7 +88,7 @@ def drain():
 
 def title_of(window):
     result = subprocess.run(["xdotool", "getwindowname", str(window)], capture_output=True,
-                            text=True, env={"DISPLAY": display_name, "PATH": os.environ["PATH"]})
+                            text=True, env=dict(client, PATH=os.environ["PATH"]))
     return result.stdout.strip()
 
 def wait_for_window(title, deadline):
@@ -116,7 +118,7 @@ def one_run(command, title):
     runtime = os.path.join(home, "run")
     os.mkdir(runtime, 0o700)
     env = {
-        "PATH": os.environ["PATH"], "DISPLAY": display_name, "QT_QPA_PLATFORM": "xcb",
+        "PATH": os.environ["PATH"], **client, "QT_QPA_PLATFORM": "xcb",
         "HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
         "XDG_CACHE_HOME": os.path.join(home, ".cache"), "XDG_DATA_HOME": os.path.join(home, ".local/share"),
         "XDG_RUNTIME_DIR": runtime, "LANG": "C.UTF-8",

@@ -25,6 +25,8 @@ import xdesk
 
 # Breeze Dark, as Qt's KDE theme reads it from kdeglobals.
 DARK_KDEGLOBALS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "breeze-dark.kdeglobals")
+# The stand-in xdg-open the whole-program tests share: it opens no browser.
+STAND_INS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "doubles", "bin")
 
 
 def run(*command, **kwargs):
@@ -87,11 +89,8 @@ def main():
     program = os.path.abspath(args.program)
 
     work = tempfile.mkdtemp()
-    for sub in ("home", "config", "runtime", "bin"):
+    for sub in ("home", "config", "runtime"):
         os.makedirs(os.path.join(work, sub), mode=0o700)
-    with open(os.path.join(work, "bin", "xdg-open"), "w") as opener:
-        opener.write("#!/bin/sh\nexit 0\n")
-    os.chmod(os.path.join(work, "bin", "xdg-open"), 0o755)
 
     scale = float(args.scale)
     width, height = int(1024 * max(1, scale)), int(768 * max(1, scale))
@@ -99,7 +98,8 @@ def main():
         width, height = (int(n) for n in args.screen.split("x"))
     env = dict(os.environ, HOME=os.path.join(work, "home"), XDG_CONFIG_HOME=os.path.join(work, "config"),
                XDG_RUNTIME_DIR=os.path.join(work, "runtime"),
-               PATH=os.path.join(work, "bin") + ":" + os.environ["PATH"],
+               PATH=STAND_INS + ":" + os.environ["PATH"],
+               TAMBERLO_TEST_OPENED=os.path.join(work, "opened.txt"),
                QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=args.scale, LANG=args.lang, LC_ALL=args.lang,
                LANGUAGE="")
     for name in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "SESSION_MANAGER"):
@@ -108,9 +108,9 @@ def main():
         shutil.copy(DARK_KDEGLOBALS, os.path.join(work, "config", "kdeglobals"))
         env.update(KDE_FULL_SESSION="true", KDE_SESSION_VERSION="5", XDG_CURRENT_DESKTOP="KDE")
 
-    xvfb, display = xdesk.start_xvfb(f"{width}x{height}")
-    env["DISPLAY"] = display
-    os.environ["DISPLAY"] = display
+    xvfb, client = xdesk.start_xvfb(f"{width}x{height}")
+    env.update(client)
+    os.environ.update(client)
     helpers = [xvfb]
     try:
         xdesk.make_typable(env, args.name)

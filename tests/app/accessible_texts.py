@@ -5,6 +5,7 @@ line, as a screen reader would see them. Exits with 1 when that program is not o
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 
 def walk(node, out, depth=0):
@@ -15,7 +16,7 @@ def walk(node, out, depth=0):
             out.append(node.name)
         for i in range(node.childCount):
             walk(node.getChildAtIndex(i), out, depth + 1)
-    except Exception:  # windows come and go while we look
+    except GLib.GError:  # windows come and go while we look
         pass
 
 
@@ -29,6 +30,6 @@ for i in range(desktop.childCount):
             walk(app, texts)
             print("\n".join(texts))
             sys.exit(0)
-    except Exception:
+    except GLib.GError:  # a program that left the bus while we looked
         pass
 sys.exit(1)

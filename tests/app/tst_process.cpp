@@ -1,5 +1,5 @@
 // The real program as separate processes on their own X display: the single-instance rule,
-// a crashed copy, many copies at once, and the way out.
+// a crashed copy, and the way out. (Many copies at once: tst_manycopies.)
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ProcessDesk.h"
 #include "SystemTesting.h"
 
 #include <csignal>
@@ -22,213 +23,7 @@
 #include <unistd.h>
 #include <vector>
 
-#if !defined(TAMBERLO_PROGRAM) || !defined(ACCESSIBLE_TEXTS)
-#error "TAMBERLO_PROGRAM and ACCESSIBLE_TEXTS must name the program under test and the reader script"
-#endif
-
 namespace {
-
-const QString Program = QStringLiteral(TAMBERLO_PROGRAM);
-const QString WindowTitle = QStringLiteral("CV Tamberlo v1.0");
-const QString BoxTitle = QStringLiteral("CV Tamberlo");
-constexpr int WaitMs = 30'000;
-
-// Polls until probe returns true or the time is up.
-template <typename Probe>
-bool waitFor(Probe probe, int timeoutMs = WaitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!probe()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
-
-// A private X display, a private home and settings location, and a stand-in for the browser.
-class Desk {
-public:
-    bool start(QString* error)
-    {
-        if (!home.isValid()) {
-            *error = QStringLiteral("no temporary folder");
-            return false;
-        }
-        for (const char* sub : {"home", "config", "runtime", "bin", "outside"})
-            QDir(home.path()).mkpath(QLatin1String(sub));
-        QFile::setPermissions(path("runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QFile opener(path("bin/xdg-open"));
-        opener.open(QIODevice::WriteOnly);
-        opener.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + path("opened.txt").toUtf8() + "'\n");
-        opener.close();
-        opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-        // Xvfb picks a free display itself and writes its number to standard output. Without
-        // -noreset it would reset, and refuse connections for a moment, whenever its last client
-        // leaves, as a probe or xdotool does.
-        xvfb.setProgram(QStringLiteral("Xvfb"));
-        xvfb.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                           QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                           QStringLiteral("tcp"), QStringLiteral("-noreset")});
-        xvfb.start();
-        if (!xvfb.waitForStarted(10'000) || !waitFor([&] { return xvfb.canReadLine(); }, 20'000)) {
-            *error =
-                QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(xvfb.readAllStandardError());
-            return false;
-        }
-        display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine().trimmed());
-
-        env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER",
-                                 "WAYLAND_DISPLAY", "XAUTHORITY"})
-            env.remove(QLatin1String(name));
-        env.insert(QStringLiteral("DISPLAY"), display);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
-        env.insert(QStringLiteral("HOME"), path("home"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("runtime"));
-        env.insert(QStringLiteral("PATH"),
-                   path("bin") + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
-        // The display counts as there once a client can talk to it.
-        if (!waitFor(
-                [&] { return run(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}) == 0; },
-                20'000)) {
-            *error = QStringLiteral("the display %1 does not answer").arg(display);
-            return false;
-        }
-        return true;
-    }
-
-    // Runs a program on this display and returns its exit code (-1 when it did not finish).
-    int run(const QString& program, const QStringList& arguments) const
-    {
-        QProcess tool;
-        tool.setProcessEnvironment(env);
-        tool.start(program, arguments);
-        if (!tool.waitForFinished(15'000) || tool.exitStatus() != QProcess::NormalExit)
-            return -1;
-        return tool.exitCode();
-    }
-
-    // A private session bus, so that programs started afterwards show their windows to the
-    // accessibility tree (the bus starts the accessibility service on demand).
-    bool startBus()
-    {
-        bus.setProgram(QStringLiteral("dbus-daemon"));
-        bus.setArguments(
-            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        bus.setProcessEnvironment(env);
-        bus.start();
-        if (!bus.waitForStarted(10'000) || !waitFor([&] { return bus.canReadLine(); }, 10'000))
-            return false;
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(bus.readLine().trimmed()));
-        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        env.remove(QStringLiteral("NO_AT_BRIDGE"));
-        return true;
-    }
-
-    // What a screen reader sees of a program's windows, or an empty list.
-    QStringList accessibleTexts(qint64 pid) const
-    {
-        QProcess reader;
-        reader.setProcessEnvironment(env);
-        reader.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(ACCESSIBLE_TEXTS), QString::number(pid)});
-        reader.waitForFinished(20'000);
-        return QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    ~Desk()
-    {
-        if (foreignLock >= 0)
-            ::close(foreignLock);
-        if (plantedLock >= 0)
-            ::close(plantedLock);
-        for (auto& copy : copies) {
-            if (copy->state() != QProcess::NotRunning) {
-                copy->kill();
-                copy->waitForFinished(5'000);
-            }
-        }
-        if (bus.state() != QProcess::NotRunning) {
-            bus.terminate();
-            bus.waitForFinished(5'000);
-        }
-        xvfb.terminate();
-        if (!xvfb.waitForFinished(5'000)) {
-            xvfb.kill();
-            xvfb.waitForFinished(5'000);
-        }
-    }
-
-    QString path(const char* sub) const { return home.filePath(QLatin1String(sub)); }
-    QString settingsFile() const { return path("config") + QStringLiteral("/cv-tamberlo/cv-tamberlo.ini"); }
-
-    QProcess* launch()
-    {
-        auto copy = std::make_unique<QProcess>();
-        copy->setProgram(Program);
-        copy->setProcessEnvironment(env);
-        copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // Started in a folder of the user's, where nothing may appear.
-        copy->setWorkingDirectory(path("outside"));
-        copy->start();
-        copy->waitForStarted(WaitMs);
-        copies.push_back(std::move(copy));
-        return copies.back().get();
-    }
-
-    // Runs xdotool on this display and returns its output lines.
-    QStringList xdotool(const QStringList& arguments) const
-    {
-        QProcess tool;
-        tool.setProcessEnvironment(env);
-        tool.start(QStringLiteral("xdotool"), arguments);
-        tool.waitForFinished(15'000);
-        return QString::fromLocal8Bit(tool.readAllStandardOutput())
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    // The visible windows with exactly this title, of one process or of all.
-    QStringList windows(const QString& title, qint64 pid = 0) const
-    {
-        QStringList args = {QStringLiteral("search"), QStringLiteral("--all"),
-                            QStringLiteral("--onlyvisible")};
-        if (pid)
-            args << QStringLiteral("--pid") << QString::number(pid);
-        args << QStringLiteral("--name") << (QLatin1Char('^') + title + QLatin1Char('$'));
-        return xdotool(args);
-    }
-
-    // Gives the keyboard to a window (there is no window manager) and presses keys. Each step
-    // returns once the X server has done it; the program then sees the events in that order.
-    void keys(const QString& window, const QStringList& keys) const
-    {
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-        for (const QString& key : keys)
-            xdotool({QStringLiteral("key"), key});
-    }
-
-    // The user name Qt goes by when it makes a runtime folder of its own.
-    static QString userName()
-    {
-        const passwd* user = ::getpwuid(::geteuid());
-        return user ? QString::fromLocal8Bit(user->pw_name) : QString();
-    }
-
-    QTemporaryDir home;
-    int foreignLock = -1; // another user's lock, held for the test
-    int plantedLock = -1; // a lock of the user's own held by another process, held for the test
-    QProcess xvfb;
-    QProcess bus;
-    QString display;
-    QProcessEnvironment env;
-    std::vector<std::unique_ptr<QProcess>> copies;
-};
 
 // Every file under dir with its size, time and content, to tell whether anything was written.
 QStringList snapshot(const QString& dir)
@@ -282,11 +77,6 @@ mode_t modeOf(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &entry) == 0 ? entry.st_mode & 07777 : mode_t(-1);
 }
 
-bool finished(QProcess* copy, int timeoutMs = WaitMs)
-{
-    return copy->state() == QProcess::NotRunning || copy->waitForFinished(timeoutMs);
-}
-
 } // namespace
 
 class TestProcess : public QObject {
@@ -298,7 +88,6 @@ private slots:
     void cleanup();
     void secondCopyIsRefused();
     void killedCopyDoesNotLockTheUserOut();
-    void manyCopiesAtOnceLeaveOne();
     void exitPathEndsTheProgram();
     void referralPrintsNothingTyped_data();
     void referralPrintsNothingTyped();
@@ -308,24 +97,14 @@ private slots:
     void withoutADisplayOneLineAndStatusOne();
 
 private:
-    // The main window of a copy once it shows, or an empty text.
-    QString mainWindowOf(QProcess* copy) const
-    {
-        QString found;
-        waitFor([&] {
-            const QStringList ids = desk->windows(WindowTitle, copy->processId());
-            found = ids.isEmpty() ? QString() : ids.first();
-            return !found.isEmpty() || copy->state() == QProcess::NotRunning;
-        });
-        return found;
-    }
+    QString mainWindowOf(QProcess* copy) const { return desk->mainWindowOf(copy); }
 
     std::unique_ptr<Desk> desk;
 };
 
 void TestProcess::initTestCase()
 {
-    for (const char* tool : {"Xvfb", "xdotool"}) {
+    for (const char* tool : {"Xvfb", "xdotool", "python3"}) {
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
             QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
     }
@@ -399,30 +178,6 @@ void TestProcess::killedCopyDoesNotLockTheUserOut()
     QVERIFY(desk->windows(BoxTitle, next->processId()).isEmpty());
 }
 
-void TestProcess::manyCopiesAtOnceLeaveOne()
-{
-    constexpr int Copies = 20;
-    QList<QProcess*> copies;
-    for (int i = 0; i < Copies; ++i)
-        copies << desk->launch();
-
-    // Each copy ends up either with the main window or with the refusal.
-    auto settled = [&] {
-        int decided = 0;
-        for (QProcess* copy : std::as_const(copies)) {
-            if (!desk->windows(WindowTitle, copy->processId()).isEmpty() ||
-                !desk->windows(BoxTitle, copy->processId()).isEmpty())
-                ++decided;
-        }
-        return decided == Copies;
-    };
-    QVERIFY2(waitFor(settled, 50'000), "not every copy showed a window");
-    for (QProcess* copy : std::as_const(copies))
-        QCOMPARE(copy->state(), QProcess::Running);
-    QCOMPARE(desk->windows(WindowTitle).size(), 1);
-    QCOMPARE(desk->windows(BoxTitle).size(), Copies - 1);
-}
-
 void TestProcess::exitPathEndsTheProgram()
 {
     QProcess* copy = desk->launch();
@@ -468,20 +223,13 @@ void TestProcess::referralPrintsNothingTyped()
     QFETCH(Launcher, launcher);
 
     QProcessEnvironment env = desk->env;
-    env.remove(QStringLiteral("DEFAULT_BROWSER"));
     const QString opened = desk->path("opened.txt");
     if (launcher == Launcher::None) {
         QVERIFY(QDir().mkpath(desk->path("nothing")));
         env.insert(QStringLiteral("PATH"), desk->path("nothing"));
         env.insert(QStringLiteral("BROWSER"), QStringLiteral("/nonexistent"));
     } else {
-        env.remove(QStringLiteral("BROWSER"));
-        QFile opener(desk->path("bin/xdg-open"));
-        QVERIFY(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        // It notes the address last, so that once the note is there it has printed everything.
-        opener.write("#!/bin/sh\nprintf 'xdg-open: no method available for opening %s\\n' \"$1\" >&2\n"
-                     "printf '%s\\n' \"$1\"\nprintf '%s\\n' \"$1\" >> '" +
-                     opened.toUtf8() + "'\nexit 3\n");
+        env.insert(QStringLiteral("TAMBERLO_TEST_OPENER_FAILS"), QStringLiteral("1"));
     }
 
     auto copy = std::make_unique<QProcess>();

@@ -9,6 +9,8 @@ import subprocess
 import sys
 import time
 
+from gi.repository import GLib
+
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
 sys.path.insert(0, TOOLS)
 import xdesk  # noqa: E402  (the X desk shared with the screenshot tool and the benchmark)
@@ -55,15 +57,24 @@ def check(condition, what, detail=""):
     return condition
 
 
+def gone(error):
+    """Whether error comes from the accessibility tree changing under our feet while windows come
+    and go: an object that went away (a D-Bus error, or None where it stood), a child index past
+    the end, or an interface the object does not have. Any other error is a fault of the test and
+    must show at once, never as a time-out."""
+    return isinstance(error, (GLib.GError, NotImplementedError, IndexError)) or (
+        isinstance(error, AttributeError) and "'NoneType'" in str(error))
+
+
 def wait_for(probe, timeout=WAIT, interval=0.05):
     """Polls probe() until it returns something true; returns that, or None after timeout."""
     end = time.monotonic() + timeout
     while True:
         try:
             value = probe()
-        except (NameError, TypeError, ImportError):  # a fault of the test: say so at once
-            raise
-        except Exception:  # the tree changes under our feet while windows come and go
+        except Exception as error:
+            if not gone(error):
+                raise
             value = None
         if value:
             return value
@@ -73,8 +84,11 @@ def wait_for(probe, timeout=WAIT, interval=0.05):
 
 
 def answers(*command):
-    return subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                          timeout=WAIT).returncode == 0
+    try:
+        return subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              timeout=WAIT).returncode == 0
+    except subprocess.TimeoutExpired:
+        return False
 
 
 # --- the desk: display and buses -------------------------------------------------------------
@@ -83,8 +97,9 @@ helpers = []
 
 
 def start_display():
-    xvfb, os.environ["DISPLAY"] = xdesk.start_xvfb()
+    xvfb, client = xdesk.start_xvfb()
     helpers.append(xvfb)
+    os.environ.update(client)
 
 
 def start_window_manager():
@@ -158,15 +173,18 @@ def application(pid):
         try:
             if app is not None and app.get_process_id() == pid:
                 return app
-        except Exception:
-            continue
+        except Exception as error:
+            if not gone(error):
+                raise
     return None
 
 
 def state(acc, which):
     try:
         return acc.getState().contains(which)
-    except Exception:
+    except Exception as error:
+        if not gone(error):
+            raise
         return False
 
 
@@ -190,8 +208,9 @@ def find_all(root, role=None, name=None, only_showing=True):
                 if not only_showing or showing(acc):
                     found.append(acc)
             stack.extend(acc.getChildAtIndex(i) for i in range(acc.childCount))
-        except Exception:
-            continue
+        except Exception as error:
+            if not gone(error):
+                raise
     return found
 
 
@@ -276,13 +295,15 @@ def bold_runs(acc):
 def text_of_combo(combo):
     try:
         return combo.queryText().getText(0, -1) or combo.name
-    except Exception:
-        pass
+    except Exception as error:
+        if not gone(error):
+            raise
     try:
         selected = combo.querySelection()
         return selected.getSelectedChild(0).name
-    except Exception:
-        pass
+    except Exception as error:
+        if not gone(error):
+            raise
     children = find_all(combo, "menu item", only_showing=False) + find_all(combo, "list item",
                                                                            only_showing=False)
     for child in children:

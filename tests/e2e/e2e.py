@@ -6,6 +6,7 @@ waits for each to answer before it goes on."""
 
 import os
 import sys
+import traceback
 
 import desk
 from desk import (CONFIG, MAIN_TITLE, T, plain, check, choose, ended, find, find_all, focus, focus_window,
@@ -230,6 +231,6 @@ def main():
 if __name__ == "__main__":
     try:
         main()
-    except Exception as error:  # a broken step is a failure, never a silent pass
-        check(False, "the scenario ran to its end", repr(error))
+    except Exception:  # a broken step is a failure, never a silent pass; where it broke shows
+        check(False, "the scenario ran to its end", traceback.format_exc())
     sys.exit(desk.finish())

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the end-to-end test of the real program: e2e.py starts its own X display, session bus and
-# accessibility bus; this script gives it a private home and a stand-in xdg-open that records
-# the addresses it is handed.
+# Runs the end-to-end test of the real program: e2e.py starts its own X display (tools/xdesk.py),
+# session bus and accessibility bus; this script gives it a private home and the shared stand-in
+# xdg-open (tests/doubles/bin) that records the addresses it is handed.
 #   run_e2e.sh <path to cv-tamberlo> [bare|openbox|dark|wayland|hindi|orca]
 set -euo pipefail
 program=$(readlink -f "$1")
@@ -27,16 +27,13 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home" "$work/config" "$work/runtime" "$work/bin"
+mkdir -p "$work/home" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
-cat > "$work/bin/xdg-open" <<SH
-#!/bin/sh
-printf '%s\n' "\$1" >> "$work/opened.txt"
-SH
-chmod +x "$work/bin/xdg-open"
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-export PATH=$work/bin:$PATH
+# The stand-in xdg-open every whole-program test shares: it notes the addresses it is handed.
+export PATH=$here/../doubles/bin:$PATH TAMBERLO_TEST_OPENED=$work/opened.txt
+unset TAMBERLO_TEST_OPENER_FAILS BROWSER DEFAULT_BROWSER
 export E2E_PROGRAM=$program E2E_OPENED=$work/opened.txt E2E_CONFIG=$work/config E2E_SETUP=$setup
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 unset QT_QPA_PLATFORM SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY

@@ -7,10 +7,12 @@ a screenshot for a person to look at. Run by run_e2e.sh with the setup "wayland"
 
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
 import tempfile
+import traceback
 
 import desk
 from desk import (MAIN_TITLE, WAIT, check, ended, find, find_all, launch, output_of,
@@ -23,10 +25,22 @@ SOCKET = "wayland-cv-tamberlo-test"
 def start_compositor():
     """weston on no screen at all, with XWayland; returns the XWayland display."""
     log = os.path.join(desk.CONFIG, "weston.log")
-    desk.helpers.append(subprocess.Popen(
-        ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=1024", "--height=768",
-         f"--socket={SOCKET}", "--xwayland", "--idle-time=0", "--debug", f"--log={log}"],
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    # weston starts XWayland without a cookie, open to any local client: a wrapper hands it one.
+    xauthority = desk.xdesk.new_cookie()
+    wrapper = os.path.join(os.path.dirname(xauthority), "Xwayland")
+    with open(wrapper, "w") as f:
+        f.write(f"#!/bin/sh\nexec Xwayland -auth {shlex.quote(xauthority)} \"$@\"\n")
+    os.chmod(wrapper, 0o700)
+    config = os.path.join(os.path.dirname(xauthority), "weston.ini")
+    with open(config, "w") as f:
+        f.write(f"[xwayland]\npath={wrapper}\n")
+    weston = subprocess.Popen(
+        ["weston", f"--config={config}", "--backend=headless-backend.so", "--use-pixman",
+         "--width=1024", "--height=768", f"--socket={SOCKET}", "--xwayland", "--idle-time=0",
+         "--debug", f"--log={log}"],
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    weston.private_folder = os.path.dirname(xauthority)  # removed by xdesk.stop()
+    desk.helpers.append(weston)
     socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], SOCKET)
     if not wait_for(lambda: os.path.exists(socket)):
         sys.exit("weston does not start")
@@ -40,7 +54,8 @@ def start_compositor():
     display = wait_for(xwayland_display)
     if not display:
         sys.exit("XWayland does not start")
-    os.environ["DISPLAY"] = display
+    os.environ.update(DISPLAY=display, XAUTHORITY=xauthority)
+    check(desk.xdesk.refuses_strangers(display), "XWayland takes only clients with its cookie")
 
 
 def screenshot(name):
@@ -129,6 +144,6 @@ def main():
 if __name__ == "__main__":
     try:
         main()
-    except Exception as error:  # a broken step is a failure, never a silent pass
-        check(False, "the scenario ran to its end", repr(error))
+    except Exception:  # a broken step is a failure, never a silent pass; where it broke shows
+        check(False, "the scenario ran to its end", traceback.format_exc())
     sys.exit(desk.finish())

@@ -42,11 +42,10 @@ struct Paths {
     }
 };
 
-void writeFile(const QString& path, const QByteArray& content)
+bool writeFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 platform::IniSettingsStore storeAt(const QString& path)
@@ -54,13 +53,13 @@ platform::IniSettingsStore storeAt(const QString& path)
     return platform::IniSettingsStore(path, Section, {Key, OtherKey});
 }
 
-void writeOurs(const QString& path, const QString& value = Value)
+bool writeOurs(const QString& path, const QString& value = Value)
 {
     auto store = storeAt(path);
-    QVERIFY(store.write(Section, Key, value));
+    return store.write(Section, Key, value);
 }
 
-void link(const QString& target, const QString& at) { QVERIFY(QFile::link(target, at)); }
+bool link(const QString& target, const QString& at) { return QFile::link(target, at); }
 
 // Every entry of a folder, as lstat sees it (links not followed), with a checksum of each small
 // regular file: anything written, replaced, renamed or touched shows.
@@ -144,12 +143,12 @@ void TestSettingsStore::whatStandsAtThePath_data()
     QTest::addColumn<QString>("readBefore"); // what the store reads at the start
 
     auto file = [](const QByteArray& content) {
-        return Setup([content](const Paths& p) { writeFile(p.file(), content); });
+        return Setup([content](const Paths& p) { QVERIFY(writeFile(p.file(), content)); });
     };
     auto linkTo = [](const char* name, const QByteArray& content) {
         return Setup([=](const Paths& p) {
-            writeFile(p.outside(name), content);
-            link(p.outside(name), p.file());
+            QVERIFY(writeFile(p.outside(name), content));
+            QVERIFY(link(p.outside(name), p.file()));
         });
     };
     const QByteArray gitConfig =
@@ -157,7 +156,7 @@ void TestSettingsStore::whatStandsAtThePath_data()
         "\turl = https://example.org/notes.git\n\tfetch = +refs/heads/*:refs/remotes/origin/*\n";
 
     QTest::newRow("nothing") << Setup([](const Paths&) {}) << true << QString();
-    QTest::newRow("our file") << Setup([](const Paths& p) { writeOurs(p.file()); }) << true << Value;
+    QTest::newRow("our file") << Setup([](const Paths& p) { QVERIFY(writeOurs(p.file())); }) << true << Value;
     QTest::newRow("our file with both keys") << Setup([](const Paths& p) {
         auto store = storeAt(p.file());
         QVERIFY(store.write(Section, OtherKey, QStringLiteral("a, b; \"c\"")) &&
@@ -174,19 +173,19 @@ void TestSettingsStore::whatStandsAtThePath_data()
         << valueOfSize(platform::IniSettingsStore::MaxFileBytes);
     // A dotfile manager's link to the user's own copy of our settings keeps working.
     QTest::newRow("link to our file") << Setup([](const Paths& p) {
-        writeOurs(p.outside("cv-tamberlo.ini"));
-        link(p.outside("cv-tamberlo.ini"), p.file());
+        QVERIFY(writeOurs(p.outside("cv-tamberlo.ini")));
+        QVERIFY(link(p.outside("cv-tamberlo.ini"), p.file()));
     }) << true << Value;
     // Nothing waits for a lock file, whatever stands there.
     QTest::newRow("fresh file at the write lock") << Setup([](const Paths& p) {
-        writeFile(p.file() + QStringLiteral(".lock"), "4242\ncv-tamberlo\nhost\n");
+        QVERIFY(writeFile(p.file() + QStringLiteral(".lock"), "4242\ncv-tamberlo\nhost\n"));
     }) << true << QString();
     QTest::newRow("FIFO at the write lock") << Setup([](const Paths& p) {
         QCOMPARE(::mkfifo(QFile::encodeName(p.file() + QStringLiteral(".lock")), 0600), 0);
     }) << true << QString();
     QTest::newRow("files set aside by an earlier version") << Setup([](const Paths& p) {
-        writeFile(p.file() + QStringLiteral(".not-ours"), Notes);
-        writeFile(p.file() + QStringLiteral(".not-ours.2"), "second");
+        QVERIFY(writeFile(p.file() + QStringLiteral(".not-ours"), Notes));
+        QVERIFY(writeFile(p.file() + QStringLiteral(".not-ours.2"), "second"));
     }) << true << QString();
 
     QTest::newRow("garbage") << file(QByteArray("\x01\xff\xfe garbage", 11)) << false << QString();
@@ -217,22 +216,24 @@ void TestSettingsStore::whatStandsAtThePath_data()
     }) << false << QString();
     QTest::newRow("folder") << Setup([](const Paths& p) {
         QDir().mkpath(p.file());
-        writeFile(p.file() + QStringLiteral("/inside.txt"), Notes);
+        QVERIFY(writeFile(p.file() + QStringLiteral("/inside.txt"), Notes));
     }) << false << QString();
     QTest::newRow("link to a device")
-        << Setup([](const Paths& p) { link(QStringLiteral("/dev/zero"), p.file()); }) << false << QString();
-    QTest::newRow("dangling link") << Setup([](const Paths& p) { link(p.outside("missing.ini"), p.file()); })
-                                   << false << QString();
-    QTest::newRow("link to itself") << Setup([](const Paths& p) { link(p.file(), p.file()); }) << false
-                                    << QString();
+        << Setup([](const Paths& p) { QVERIFY(link(QStringLiteral("/dev/zero"), p.file())); }) << false
+        << QString();
+    QTest::newRow("dangling link") << Setup([](const Paths& p) {
+        QVERIFY(link(p.outside("missing.ini"), p.file()));
+    }) << false << QString();
+    QTest::newRow("link to itself") << Setup([](const Paths& p) { QVERIFY(link(p.file(), p.file())); })
+                                    << false << QString();
     // Nothing there to read; the write then finds no folder to make and says so.
     QTest::newRow("plain file as the application folder") << Setup([](const Paths& p) {
         QVERIFY(QDir().rmdir(p.folder()));
-        writeFile(p.folder(), Notes);
+        QVERIFY(writeFile(p.folder(), Notes));
     }) << false << QString();
     QTest::newRow("plain file as the configuration folder") << Setup([](const Paths& p) {
         QVERIFY(QDir(p.root.filePath(QStringLiteral("config"))).removeRecursively());
-        writeFile(p.root.filePath(QStringLiteral("config")), Notes);
+        QVERIFY(writeFile(p.root.filePath(QStringLiteral("config")), Notes));
     }) << false << QString();
 }
 
@@ -284,14 +285,16 @@ void TestSettingsStore::swappedWhileTheProgramRuns_data()
     QTest::addColumn<Setup>("swap"); // what replaces our file between the read and the write
 
     QTest::newRow("link to notes") << Setup([](const Paths& p) {
-        writeFile(p.outside("notes.txt"), Notes);
-        link(p.outside("notes.txt"), p.file());
+        QVERIFY(writeFile(p.outside("notes.txt"), Notes));
+        QVERIFY(link(p.outside("notes.txt"), p.file()));
     });
     QTest::newRow("link to a git configuration") << Setup([](const Paths& p) {
-        writeFile(p.outside(".gitconfig"), "[remote \"origin\"]\n\turl = https://example.org/x.git\n");
-        link(p.outside(".gitconfig"), p.file());
+        QVERIFY(
+            writeFile(p.outside(".gitconfig"), "[remote \"origin\"]\n\turl = https://example.org/x.git\n"));
+        QVERIFY(link(p.outside(".gitconfig"), p.file()));
     });
-    QTest::newRow("notes") << Setup([](const Paths& p) { writeFile(p.file(), "bank = hunter2 ; old\n"); });
+    QTest::newRow("notes") << Setup(
+        [](const Paths& p) { QVERIFY(writeFile(p.file(), "bank = hunter2 ; old\n")); });
     QTest::newRow("FIFO") << Setup(
         [](const Paths& p) { QCOMPARE(::mkfifo(QFile::encodeName(p.file()), 0600), 0); });
 }
@@ -301,7 +304,7 @@ void TestSettingsStore::swappedWhileTheProgramRuns()
     QFETCH(Setup, swap);
 
     Paths paths;
-    writeOurs(paths.file());
+    QVERIFY(writeOurs(paths.file()));
     SettingsWarnings warnings;
     auto store = storeAt(paths.file());
     QCOMPARE(store.read(Section, Key), Value);
@@ -321,7 +324,7 @@ void TestSettingsStore::unreadableFileIsLeftAlone()
     if (::geteuid() == 0)
         QSKIP("root reads every file");
     Paths paths;
-    writeOurs(paths.file());
+    QVERIFY(writeOurs(paths.file()));
     QVERIFY(QFile::setPermissions(paths.file(), QFileDevice::Permissions()));
     const QStringList before = stamps(paths.root.path());
 
@@ -338,7 +341,7 @@ void TestSettingsStore::folderThatCannotChangeIsReported()
     if (::geteuid() == 0)
         QSKIP("root writes into every folder");
     Paths paths;
-    writeOurs(paths.file());
+    QVERIFY(writeOurs(paths.file()));
     QVERIFY(QFile::setPermissions(paths.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const QStringList before = stamps(paths.root.path());
 

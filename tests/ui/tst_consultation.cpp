@@ -71,12 +71,15 @@ void proceed(MainWindowFixture& f, int mode, const QString& name = QStringLitera
     must<QPushButton>(f.window, "cmdProceed")->click();
 }
 
-void chooseAndResult(MainWindowFixture& f, const char* list, const QString& subject)
+// Chooses subject in list and presses Result; false when the list does not offer it.
+bool chooseAndResult(MainWindowFixture& f, const char* list, const QString& subject)
 {
     auto* subjects = must<QComboBox>(f.window, list);
     subjects->setCurrentIndex(subjects->findText(subject));
-    QCOMPARE(subjects->currentText(), subject);
+    if (subjects->currentText() != subject)
+        return false;
     must<QPushButton>(f.window, "cmdResult")->click();
+    return true;
 }
 
 } // namespace
@@ -192,7 +195,7 @@ void TestConsultation::resultWritesTheReportOfTheChosenSubject()
     MainWindowFixture f;
     QVERIFY(f.showActive());
     proceed(f, mode);
-    chooseAndResult(f, qPrintable(list), subject);
+    QVERIFY(chooseAndResult(f, qPrintable(list), subject));
 
     QCOMPARE(panelInFront(f.window), QStringLiteral("fraResult"));
     QCOMPARE(f.window.currentSelection(), selection);
@@ -223,13 +226,13 @@ void TestConsultation::backAndDoItOnceAgainResetTheSameThings()
     QVERIFY(f.showActive());
     // A first round leaves a selection behind, so that both ways back have one to empty.
     proceed(f, 1);
-    chooseAndResult(f, "cboSubjects_1", QStringLiteral("Eyes"));
+    QVERIFY(chooseAndResult(f, "cboSubjects_1", QStringLiteral("Eyes")));
     QVERIFY(!f.window.currentSelection().isEmpty());
     must<QPushButton>(f.window, "cmdBack_0")->click();
     proceed(f, 1);
     const char* button = "cmdBack_1";
     if (fromResults) {
-        chooseAndResult(f, "cboSubjects_1", QStringLiteral("Skin"));
+        QVERIFY(chooseAndResult(f, "cboSubjects_1", QStringLiteral("Skin")));
         button = "cmdBack_0";
     }
     const QString report = must<QTextEdit>(f.window, "RTB")->toPlainText();
@@ -249,7 +252,7 @@ void TestConsultation::ailmentsAfterBodyPartsHoldOnlyAilments()
 {
     MainWindowFixture f;
     proceed(f, 1);
-    chooseAndResult(f, "cboSubjects_1", QStringLiteral("Eyes"));
+    QVERIFY(chooseAndResult(f, "cboSubjects_1", QStringLiteral("Eyes")));
     must<QPushButton>(f.window, "cmdBack_0")->click();
     proceed(f, 2);
 
