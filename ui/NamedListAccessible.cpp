@@ -3,8 +3,26 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
 
 namespace {
+
+// The popup keeps the entry that was current when it was last open or searched by typing, and
+// that entry is the one it reports focused and selected: a screen reader reading the list (Orca's
+// braille line) found an old choice there, and searched every entry for the focused one. The
+// chosen entry is made current quietly, as the list view would otherwise announce it as well.
+void followChoice(QComboBox* list, const QModelIndex& chosen)
+{
+    QItemSelectionModel* selection = list->view()->selectionModel();
+    if (!selection || selection->currentIndex() == chosen)
+        return;
+    QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+    if (list->view()->selectionBehavior() == QAbstractItemView::SelectRows)
+        how |= QItemSelectionModel::Rows;
+    const QSignalBlocker quiet(selection);
+    selection->setCurrentIndex(chosen, how);
+}
 
 // Qt tells of a new choice in a closed list only by a change of the list's name and selection,
 // which screen readers ignore for a list or cannot follow (Qt offers no selection of its entries),
@@ -12,8 +30,11 @@ namespace {
 // in the open list: a screen reader speaks it, and it is the entry the list shows.
 void announceChoice(QComboBox* list, int index)
 {
-    if (index < 0 || !list->hasFocus() || list->view()->isVisible())
-        return; // a choice the program made, or one the open list announces itself
+    if (index < 0 || list->view()->isVisible())
+        return; // no choice, or one the open list shows and announces itself
+    followChoice(list, list->model()->index(index, list->modelColumn(), list->rootModelIndex()));
+    if (!list->hasFocus())
+        return; // a choice the program made
     QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(list->view());
     QAccessibleTableInterface* table = entries ? entries->tableInterface() : nullptr;
     QAccessibleInterface* entry = table ? table->cellAt(index, list->modelColumn()) : nullptr;

@@ -210,9 +210,13 @@ void frmMain::bringPromotionToFront(Promotion promotion)
 {
     QLabel* front = promotion == Promotion::CoBrand ? ui->lblCobrand : ui->lblFullBrand;
     QLabel* covered = promotion == Promotion::CoBrand ? ui->lblFullBrand : ui->lblCobrand;
+    // Both fill the same place with their own background: the covered one is hidden, which looks
+    // the same, and takes it out of the Tab order and out of what screen readers present.
+    front->show();
     front->raise();
     front->setFocusPolicy(Qt::TabFocus);
     covered->setFocusPolicy(Qt::NoFocus);
+    covered->hide();
 }
 
 const frmMain::SearchMode& frmMain::searchMode() const

@@ -2,9 +2,11 @@
 speech-dispatcher whose sound goes nowhere, on the desk desk.py sets up. What Orca says is read
 back from its debug log, where it writes every utterance as a "SPEECH OUTPUT" line.
 
-Keys go in one at a time, each once Orca's log has been quiet: the program's accessibility
-bridge asks Orca about every key and waits only 100 ms for the answer, and keys that arrive
-while Orca is busy come out of order."""
+Keys go in one at a time, each once Orca is idle: the program's accessibility bridge asks Orca
+about every key and waits only 100 ms for the answer, and keys that arrive while Orca is busy come
+out of order. Idle is a log quiet for a while outside the handling of any event: Orca may work for
+seconds on one event without writing a line (on a loaded machine, reading a long list's entries
+one by one to find the focused one), and a quiet log alone took that for the end."""
 
 import os
 import re
@@ -15,7 +17,10 @@ import time
 import desk
 
 WAIT = desk.WAIT
-QUIET = 1.0  # seconds without a new log line after which Orca has said all it will say
+QUIET = 1.0  # seconds without a new log line, outside any event, after which Orca has said all
+# Orca logs the start and the end of its handling of each event and key, each on a line of its own.
+STARTS = b"vvvvv PROCESS "
+ENDS = b"^^^^^ PROCESS "
 KEY_GAP = 0.15  # seconds between two keys, beyond the 100 ms the bridge waits for Orca
 
 # Orca's own start, as /usr/bin/orca does it, but with the debug log written line by line so
@@ -69,6 +74,8 @@ class Orca:
 
     def __init__(self, work):
         self.log = os.path.join(work, "orca-debug.txt")
+        self._scanned = 0  # how far the log has been read for the events begun and ended
+        self._open = 0  # events begun and not yet ended
         prefs = os.path.join(work, "orca-prefs")
         os.makedirs(prefs)
         self.process = subprocess.Popen(["/usr/bin/python3", "-u", "-c", ORCA_MAIN, self.log, prefs],
@@ -109,8 +116,26 @@ class Orca:
                 said.append(re.sub(r"\n {18}", "\n", found.group(1)).strip())
         return said
 
+    def _in_event(self):
+        """Whether Orca is still handling an event or key, as far as its log has been written."""
+        try:
+            with open(self.log, "rb") as f:
+                f.seek(self._scanned)
+                text = f.read()
+        except FileNotFoundError:
+            return False
+        complete = text[:text.rfind(b"\n") + 1]
+        self._scanned += len(complete)
+        for line in complete.splitlines():
+            if line.startswith(STARTS):
+                self._open += 1
+            elif line.startswith(ENDS):
+                self._open = max(0, self._open - 1)
+        return self._open > 0
+
     def quiet(self, seconds=QUIET, timeout=WAIT):
-        """Waits until the log has not grown for seconds; False if it is still busy at timeout."""
+        """Waits until the log has not grown for seconds while Orca handles no event; False if it
+        is still busy at timeout."""
         end = time.monotonic() + timeout
         size, since = self.mark(), time.monotonic()
         while time.monotonic() < end:
@@ -118,7 +143,7 @@ class Orca:
             now = self.mark()
             if now != size:
                 size, since = now, time.monotonic()
-            elif time.monotonic() - since >= seconds:
+            elif time.monotonic() - since >= seconds and not self._in_event():
                 return True
         return False
 

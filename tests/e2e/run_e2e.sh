@@ -26,7 +26,8 @@ if [[ $setup == wayland ]] && ! compgen -G "/usr/lib/*/qt6/plugins/platforms/lib
 fi
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# E2E_KEEP=<folder>: the run's logs (Orca's debug log among them) are copied there for a look.
+trap 'if [[ -n ${E2E_KEEP:-} ]]; then mkdir -p "$E2E_KEEP" && cp -r "$work"/*.txt "$E2E_KEEP"/ 2>/dev/null; fi; rm -rf "$work"' EXIT
 mkdir -p "$work/home" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 
@@ -52,4 +53,7 @@ if [[ -n ${ASAN_OPTIONS:-} ]]; then export ASAN_OPTIONS=$ASAN_OPTIONS:detect_lea
 scenario=e2e.py
 [[ $setup == wayland ]] && scenario=wayland.py
 [[ $setup == orca ]] && scenario=heard.py
-exec env "${locale[@]}" /usr/bin/python3 "$here/$scenario"
+# Not exec: the trap above removes the private home (and keeps the logs if asked) afterwards.
+status=0
+env "${locale[@]}" /usr/bin/python3 "$here/$scenario" || status=$?
+exit "$status"

@@ -185,6 +185,7 @@ void TestMenusAndLinks::exitAndCloseBoxUnloadOnce()
 void TestMenusAndLinks::onlyThePromotionInFrontTakesTheFocus()
 {
     MainWindowFixture f;
+    QVERIFY(f.showActive());
     QLabel* cobrand = must<QLabel>(f.window, "lblCobrand");
     QLabel* fullBrand = must<QLabel>(f.window, "lblFullBrand");
     QCOMPARE(cobrand->objectName(), QStringLiteral("lblCobrand"));
@@ -196,6 +197,11 @@ void TestMenusAndLinks::onlyThePromotionInFrontTakesTheFocus()
         QCOMPARE(inFrontAt(must<QWidget>(f.window, "fraFullBrand"), front), front->objectName());
         QCOMPARE(front->focusPolicy(), Qt::TabFocus);
         QCOMPARE(covered->focusPolicy(), Qt::NoFocus);
+        // The covered one is out of sight for screen readers too.
+        QVERIFY(front->isVisibleTo(&f.window));
+        QVERIFY(!covered->isVisibleTo(&f.window));
+        QVERIFY(!QAccessible::queryAccessibleInterface(front)->state().invisible);
+        QVERIFY(QAccessible::queryAccessibleInterface(covered)->state().invisible);
     }
 }
 
