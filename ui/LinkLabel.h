@@ -8,7 +8,8 @@ namespace gui {
 void installLinkLabelAccessibility();
 
 // A label that works as a link: pointing-hand pointer, a click (or Space or Enter while it has the
-// keyboard focus) emits clicked(), and screen readers see a link with a press action.
+// keyboard focus) emits clicked(), and screen readers see a link with a press action. An underlined
+// link draws its own underline, below the marks that hang under Devanagari letters.
 class LinkLabel : public QLabel {
     Q_OBJECT
 
@@ -28,6 +29,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool drawsItsUnderline() const;
+    void paintUnderlinedText();
+
     bool m_pressed = false;
 };
 

@@ -1,9 +1,15 @@
 #include "ui/ProgramStyle.h"
 
+#include "ui/Underline.h"
+
 #include <QAbstractScrollArea>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace gui {
 
@@ -24,6 +30,65 @@ void drawRing(QPainter* painter, const QRect& rect, const QColor& colour)
     painter->fillRect(QRect(rect.left(), rect.bottom() - RingWidth + 1, rect.width(), RingWidth), colour);
     painter->fillRect(QRect(rect.left(), rect.top() + RingWidth, RingWidth, side), colour);
     painter->fillRect(QRect(rect.right() - RingWidth + 1, rect.top() + RingWidth, RingWidth, side), colour);
+}
+
+// The text as QPainter::drawText() shows it: access key markers taken out, line breaks kept.
+QString shownText(const QString& text, int flags)
+{
+    QString shown;
+    shown.reserve(text.size());
+    const bool mnemonics = flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c = text.at(i);
+        if (mnemonics && c == u'&' && i + 1 < text.size())
+            c = text.at(++i); // "&&" shows one "&"
+        if (c == u'\n')
+            c = (flags & Qt::TextSingleLine) ? QChar(u' ') : QChar(QChar::LineSeparator);
+        shown.append(c);
+    }
+    return shown;
+}
+
+// Underlines text as QPainter::drawText(rect, flags, text) lays it out and draws it.
+void drawUnderlines(QPainter* painter, const QRect& rect, int flags, const QString& text, const QBrush& ink)
+{
+    const QFont font = painter->font();
+    QTextLayout layout(shownText(text, flags), font, painter->device());
+    QTextOption option;
+    option.setTextDirection(painter->layoutDirection());
+    const bool wraps = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
+    if (flags & Qt::TextWrapAnywhere)
+        option.setWrapMode(QTextOption::WrapAnywhere);
+    layout.setTextOption(option);
+
+    // Lines stacked as drawText() stacks them: on whole pixels, parted by the font's leading.
+    const qreal leading = QFontMetricsF(font, painter->device()).leading();
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wraps ? std::max(0, rect.width()) : 0x01000000);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        if (!(flags & Qt::TextDontClip) && height >= rect.height())
+            break; // drawText() shows no more lines either
+    }
+    layout.endLayout();
+
+    qreal top = rect.top();
+    if (flags & Qt::AlignBottom)
+        top += rect.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        top += (rect.height() - height) / 2;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        qreal left = rect.left();
+        if (flags & Qt::AlignRight)
+            left += rect.width() - line.horizontalAdvance();
+        else if (flags & Qt::AlignHCenter)
+            left += (rect.width() - line.horizontalAdvance()) / 2;
+        drawUnderline(painter, layout.text(), line, QPointF(left, top), ink);
+    }
 }
 
 } // namespace
@@ -112,6 +177,24 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
         }
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void ProgramStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                                bool enabled, const QString& text, QPalette::ColorRole textRole) const
+{
+    const QFont font = painter->font();
+    if (!font.underline() || text.isEmpty()) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    // The letters as the style draws them, the underline placed here.
+    QFont letters = font;
+    letters.setUnderline(false);
+    painter->setFont(letters);
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    const QBrush ink = textRole == QPalette::NoRole ? painter->pen().brush() : palette.brush(textRole);
+    drawUnderlines(painter, rect, flags, text, ink);
+    painter->setFont(font);
 }
 
 } // namespace gui

@@ -10,7 +10,9 @@ namespace gui {
 // - dialog buttons carry icons only when the desktop's icon theme has them, instead of Qt's
 //   dated fallback pictures;
 // - the control with the keyboard focus is ringed in its own text colour, which stands out from its
-//   face as its text does: the styles' pale blue rings vanish on the peach and orange backgrounds.
+//   face as its text does: the styles' pale blue rings vanish on the peach and orange backgrounds;
+// - underlined item texts (a check box that is a link) are underlined below the marks that
+//   Devanagari hangs under its letters, where the fonts' own underline would strike through them.
 class ProgramStyle final : public QProxyStyle {
     Q_OBJECT
 
@@ -25,6 +27,8 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 };
 
 } // namespace gui

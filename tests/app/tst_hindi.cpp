@@ -21,6 +21,7 @@
 #include "WidgetTesting.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -194,6 +195,67 @@ QStringList overflowsIn(QWidget* window)
     return found;
 }
 
+// Whether a link's underline strikes through its letters: the link drawn with and without its
+// underline, each row the underline takes must hold no ink of the letters along the underline.
+// Ink is what stands out from the background by a third of the letters' full contrast (fainter
+// pixels are the smoothing of the letters' edges).
+QString underlineThroughLetters(QWidget* link)
+{
+    const QImage underlined = link->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QFont font = link->font();
+    QFont plain = font;
+    plain.setUnderline(false);
+    link->setFont(plain);
+    const QString styleSheet = link->styleSheet();
+    if (link->font().underline()) // underlined by a style sheet
+        link->setStyleSheet(styleSheet + QStringLiteral("\n* { text-decoration: none; }"));
+    const QImage letters = link->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    link->setStyleSheet(styleSheet);
+    link->setFont(font);
+    if (underlined.size() != letters.size())
+        return QStringLiteral("%1 changed its size without the underline").arg(link->objectName());
+
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < letters.height(); ++y)
+        for (int x = 0; x < letters.width(); ++x)
+            ++counts[letters.pixel(x, y)];
+    const QRgb background = std::max_element(counts.cbegin(), counts.cend()).key();
+    auto distance = [background](QRgb c) {
+        return std::abs(qRed(c) - qRed(background)) + std::abs(qGreen(c) - qGreen(background)) +
+               std::abs(qBlue(c) - qBlue(background));
+    };
+    int contrast = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        contrast = std::max(contrast, distance(it.key()));
+
+    int underlineRows = 0;
+    QStringList struck;
+    for (int y = 0; y < letters.height(); ++y) {
+        int first = letters.width();
+        int last = -1;
+        for (int x = 0; x < letters.width(); ++x) {
+            if (underlined.pixel(x, y) != letters.pixel(x, y)) {
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+        if (last < 0)
+            continue;
+        ++underlineRows;
+        int ink = 0;
+        for (int x = first; x <= last; ++x)
+            ink += distance(letters.pixel(x, y)) * 3 > contrast ? 1 : 0;
+        if (ink > 0)
+            struck << QStringLiteral("row %1: %2 pixels").arg(y).arg(ink);
+    }
+    if (underlineRows == 0)
+        return QStringLiteral("%1 has no underline").arg(link->objectName());
+    if (!struck.isEmpty())
+        return QStringLiteral("%1 underlined through its letters: %2")
+            .arg(link->objectName(), struck.join(QStringLiteral(", ")));
+    return {};
+}
+
 // The main window, shown, on one of its panels: 0 the name panel, 1 the subject panel of mode,
 // 2 the report of mode.
 struct MainWindow {
@@ -231,6 +293,8 @@ private slots:
     void otherWindowsSpeakOneLanguage();
     void textsFitTheirPlaces_data();
     void textsFitTheirPlaces();
+    void linksUnderlineBelowTheirLetters_data();
+    void linksUnderlineBelowTheirLetters();
     void everySubjectFindsItsBeads();
     void nameMayBeWrittenInDevanagari_data();
     void nameMayBeWrittenInDevanagari();
@@ -438,6 +502,39 @@ void TestHindi::textsFitTheirPlaces()
         overflows = overflowsIn(&refer);
     }
     QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QLatin1Char('\n'))));
+}
+
+void TestHindi::linksUnderlineBelowTheirLetters_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("link");
+    for (const char* link : {"Label14", "lblCobrand", "lblFullBrand"})
+        QTest::addRow("main %s", link) << QStringLiteral("main") << QString::fromLatin1(link);
+    for (const char* link : {"lblHomePage", "lblCobrand"})
+        QTest::addRow("About %s", link) << QStringLiteral("about") << QString::fromLatin1(link);
+    for (const char* link : {"lblGoToHome", "Check1"})
+        QTest::addRow("refer a friend %s", link) << QStringLiteral("refer") << QString::fromLatin1(link);
+}
+
+void TestHindi::linksUnderlineBelowTheirLetters()
+{
+    // The vowel signs and conjunct forms below the letters (as in "मुफ़्त प्रोग्राम") are part of
+    // the word: an underline through them reads as another word.
+    QFETCH(QString, window);
+    QFETCH(QString, link);
+    FakeMessageBoxes boxes;
+    FakeWebPages pages;
+    FakeRandomDraw random;
+    MainWindow main;
+    std::unique_ptr<QWidget> other;
+    QWidget* shown = &main.window;
+    if (window == QLatin1String("about"))
+        shown = (other = std::make_unique<gui::frmAbout>(pages)).get();
+    else if (window == QLatin1String("refer"))
+        shown = (other = std::make_unique<gui::frmReferFriend>(boxes, pages, random)).get();
+    QVERIFY(showActive(shown));
+    const QString failure = underlineThroughLetters(must<QWidget>(*shown, qPrintable(link)));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestHindi::everySubjectFindsItsBeads()
