@@ -50,6 +50,12 @@ struct DisplayWatch {
 
 DisplayWatch* displayWatch = nullptr;
 
+#ifdef Q_OS_WIN
+constexpr bool isWindows = true;
+#else
+constexpr bool isWindows = false;
+#endif
+
 void passOn(QtMessageHandler handler, const HeldMessage& message)
 {
     const QMessageLogContext context(message.file.isNull() ? nullptr : message.file.constData(), message.line,
@@ -63,7 +69,8 @@ void passOn(QtMessageHandler handler, const HeldMessage& message)
 
 void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+    // On Windows the window system is always there; a missing plugin is a damaged installation.
+    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin")) && !isWindows) {
         displayWatch->standardError->say(displayWatch->noDisplay);
         // The application is half made: nothing of it may run any more, so no clean-up either.
         std::_Exit(1);
@@ -182,14 +189,16 @@ QByteArray windowSystemFor(const QProcessEnvironment& environment)
 int run(int argc, char* argv[])
 {
     // The lock is tried before Qt starts up, so that a second copy does nothing else at all.
-    platform::FileInstanceLock lock(ApplicationId);
+    platform::SystemInstanceLock lock(ApplicationId);
     const platform::InstanceLock::Result locked = lock.tryLock();
 
+#ifndef Q_OS_WIN
     const QByteArray windowSystem = windowSystemFor(QProcessEnvironment::systemEnvironment());
     if (!windowSystem.isEmpty())
         qputenv("QT_QPA_PLATFORM", windowSystem);
+#endif
 
-    const Language language = languageFor(QProcessEnvironment::systemEnvironment());
+    const Language language = systemLanguage();
     DisplayWatch watch;
     watch.noDisplay = noDisplayLine(language);
     platform::HeldStandardError standardError;
@@ -216,7 +225,7 @@ int run(int argc, char* argv[])
 
     platform::QtMessageBoxes boxes;
     platform::DesktopWebPages pages;
-    auto store = platform::IniSettingsStore::forApplication(settingsApplicationName(), reminderSection(),
+    auto store = platform::SystemSettingsStore::forApplication(settingsApplicationName(), reminderSection(),
                                                             {reminderKey()});
     platform::SystemClock clock;
     platform::SystemRandomDraw random;

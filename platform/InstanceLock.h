@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace platform {
 
@@ -17,6 +18,7 @@ public:
     virtual Result tryLock() = 0;
 };
 
+#ifndef Q_OS_WIN
 // A lock file, locked with flock(): the kernel drops the lock with the process that held it, so a
 // crashed copy never keeps the user out. It lives in a folder that only this user can write: the
 // runtime folder ($XDG_RUNTIME_DIR) when it is one, otherwise the program's folder in the user's
@@ -41,5 +43,31 @@ private:
     QString m_directory;
     int m_fd = -1;
 };
+
+using SystemInstanceLock = FileInstanceLock;
+#else
+// A named mutex in the session's own namespace (Local\), named for the program and the user's
+// security id: Windows drops it with the last process that holds it, so a crashed copy never keeps
+// the user out. A mutex of that name that another account made (another user could make one
+// there to keep this user out) leaves the lock Unavailable, and the program starts.
+class MutexInstanceLock final : public InstanceLock {
+public:
+    // The name is made from the application id and, unless given, the user's security id.
+    explicit MutexInstanceLock(const QString& applicationId, const QString& userId = {});
+    ~MutexInstanceLock() override;
+    MutexInstanceLock(const MutexInstanceLock&) = delete;
+    MutexInstanceLock& operator=(const MutexInstanceLock&) = delete;
+
+    Result tryLock() override;
+    // The mutex's full name, for the tests.
+    QString name() const { return m_name; }
+
+private:
+    QString m_name;
+    void* m_handle = nullptr;
+};
+
+using SystemInstanceLock = MutexInstanceLock;
+#endif
 
 } // namespace platform

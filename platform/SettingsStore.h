@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace platform {
 
@@ -16,6 +17,7 @@ public:
     virtual bool write(const QString& section, const QString& key, const QString& value) = 0;
 };
 
+#ifndef Q_OS_WIN
 // An INI file that QSettings reads as well: <config>/<application>/<application>.ini, where <config>
 // is $XDG_CONFIG_HOME when that is an absolute path, else ~/.config.
 //
@@ -46,5 +48,29 @@ private:
     QStringList m_keys;
     mutable bool m_warned = false;
 };
+
+using SystemSettingsStore = IniSettingsStore;
+#else
+// The user's part of the registry, as Windows programs keep their settings: each section a key
+// under HKEY_CURRENT_USER\Software\<application>, each value a text (REG_SZ). A section or key
+// name with a slash or backslash, which the registry would take as a path, is never read or
+// written.
+class RegistrySettingsStore final : public SettingsStore {
+public:
+    // root is a key path as QSettings writes it: "HKEY_CURRENT_USER\Software\...".
+    explicit RegistrySettingsStore(const QString& root);
+    // HKEY_CURRENT_USER\Software\<application>; sections and keys as the caller asks.
+    static RegistrySettingsStore forApplication(const QString& application, const QString& section,
+                                                const QStringList& keys);
+
+    QString read(const QString& section, const QString& key) override;
+    bool write(const QString& section, const QString& key, const QString& value) override;
+
+private:
+    QString m_root;
+};
+
+using SystemSettingsStore = RegistrySettingsStore;
+#endif
 
 } // namespace platform
