@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <QTranslator>
 
 namespace app {
@@ -43,6 +44,26 @@ Language languageFor(const QProcessEnvironment& environment)
             return says == Says::Hindi ? Language::Hindi : Language::English;
     }
     return whatLocaleSays(locale) == Says::Hindi ? Language::Hindi : Language::English;
+}
+
+Language languageForUiLanguages(const QStringList& languages)
+{
+    for (QString entry : languages) {
+        entry.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const Says says = whatLocaleSays(entry);
+        if (says != Says::Other)
+            return says == Says::Hindi ? Language::Hindi : Language::English;
+    }
+    return Language::English;
+}
+
+Language systemLanguage()
+{
+#ifdef Q_OS_WIN
+    return languageForUiLanguages(QLocale::system().uiLanguages());
+#else
+    return languageFor(QProcessEnvironment::systemEnvironment());
+#endif
 }
 
 bool useLanguage(Language language, QTranslator& translator)

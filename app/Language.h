@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QProcessEnvironment;
 class QTranslator;
 
@@ -12,6 +14,14 @@ enum class Language { English, Hindi };
 // and LANG that is set names the locale; unless that is C or POSIX, LANGUAGE may list preferred
 // languages before it. Hindi ("hi", "hi_IN", ...) gives Hindi; anything else English.
 Language languageFor(const QProcessEnvironment& environment);
+
+// The language of a list of display languages by preference, as Windows gives them
+// (QLocale::uiLanguages(): "hi-IN", "en-US", ...): the first the program speaks wins; English when
+// it speaks none of them.
+Language languageForUiLanguages(const QStringList& languages);
+
+// The user's language: on Windows the display language, elsewhere the locale's.
+Language systemLanguage();
 
 // Makes language the program's: installs its catalogue (with the texts Qt itself shows) into the
 // application and makes its locale the default one. English needs neither. The translator must

@@ -287,6 +287,8 @@ private slots:
     void initTestCase();
     void languageFollowsTheLocale_data();
     void languageFollowsTheLocale();
+    void languageFollowsTheDisplayLanguages_data();
+    void languageFollowsTheDisplayLanguages();
     void catalogueIsComplete();
     void mainWindowSpeaksOneLanguage_data();
     void mainWindowSpeaksOneLanguage();
@@ -348,6 +350,28 @@ void TestHindi::languageFollowsTheLocale()
     QFETCH(QStringList, environment);
     QFETCH(Language, language);
     QCOMPARE(app::languageFor(environmentOf(environment)), language);
+}
+
+void TestHindi::languageFollowsTheDisplayLanguages_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Hindi (India)") << QStringList{QStringLiteral("hi-IN"), QStringLiteral("en-US")} << Language::Hindi;
+    QTest::newRow("Hindi alone") << QStringList{QStringLiteral("hi")} << Language::Hindi;
+    QTest::newRow("English first") << QStringList{QStringLiteral("en-GB"), QStringLiteral("hi-IN")}
+                                   << Language::English;
+    QTest::newRow("the first language the program speaks")
+        << QStringList{QStringLiteral("fr-FR"), QStringLiteral("hi-IN")} << Language::Hindi;
+    QTest::newRow("not a language starting with hi")
+        << QStringList{QStringLiteral("hil-PH"), QStringLiteral("hif")} << Language::English;
+    QTest::newRow("none") << QStringList{} << Language::English;
+}
+
+void TestHindi::languageFollowsTheDisplayLanguages()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(Language, language);
+    QCOMPARE(app::languageForUiLanguages(languages), language);
 }
 
 void TestHindi::catalogueIsComplete()
