@@ -25,6 +25,15 @@ void installFontFallbacks()
     // A substitute is only consulted when the family itself is missing.
     if (!QFont::substitutes(verdana).contains(dejaVu))
         QFont::insertSubstitution(verdana, dejaVu);
+#ifdef Q_OS_WIN
+    // Verdana has no Devanagari. Substitutes are also where Qt looks first for a letter the font
+    // lacks: Windows' own Devanagari faces, Nirmala UI (Windows 8 on) and Mangal, both with bold,
+    // rather than whichever Devanagari font comes first by name.
+    for (const QString& devanagari : {QStringLiteral("Nirmala UI"), QStringLiteral("Mangal")}) {
+        if (!QFont::substitutes(verdana).contains(devanagari))
+            QFont::insertSubstitution(verdana, devanagari);
+    }
+#endif
 }
 
 } // namespace
