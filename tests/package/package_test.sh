@@ -88,6 +88,8 @@ else
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "metainfo does not launch $app_id.desktop"
     grep -q '<summary xml:lang="hi">.*रुद्राक्ष' "$metainfo" || fail "metainfo has no Hindi summary"
+    site=$(grep -m1 '^TAMBERLO_PROGRAM_SITE:' "$build/CMakeCache.txt" | cut -d= -f2-)
+    grep -qF "<url type=\"homepage\">$site</url>" "$metainfo" || fail "metainfo's home page is not $site"
     grep -q '<name xml:lang="hi">CV Tamberlo</name>' "$metainfo" || fail "metainfo has no Hindi name"
     grep -q '<project_license>' "$metainfo" || fail "metainfo has no project licence"
     grep -q '<content_rating' "$metainfo" || fail "metainfo has no content rating"
@@ -131,6 +133,9 @@ field() {
 for name in Maintainer Section Description Homepage Installed-Size; do
     [ -n "$(field "$name")" ] || fail "control field $name is empty"
 done
+# The home page is the configured program site, never a default the build did not ask for.
+site=$(grep -m1 '^TAMBERLO_PROGRAM_SITE:' "$build/CMakeCache.txt" | cut -d= -f2-)
+[ "$(field Homepage)" = "$site" ] || fail "Homepage is '$(field Homepage)', the program site is '$site'"
 depends=$(field Depends)
 echo "Depends: $depends"
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
