@@ -17,27 +17,41 @@ struct LocalFreer {
     void operator()(void* memory) const { ::LocalFree(memory); }
 };
 
-// The security id of the user this process runs as, as text ("S-1-5-21-..."); empty when unknown.
-QString currentUserSid()
+QString sidText(PSID sid)
+{
+    wchar_t* text = nullptr;
+    if (!::ConvertSidToStringSidW(sid, &text))
+        return {};
+    const QString result = QString::fromWCharArray(text);
+    ::LocalFree(text);
+    return result;
+}
+
+// A security id of this process's token as text ("S-1-5-21-..."): the user it runs as
+// (TokenUser), or the owner it gives the objects it makes (TokenOwner: the user, or the
+// Administrators group for an elevated administrator). Empty when unknown.
+QString tokenSid(TOKEN_INFORMATION_CLASS which)
 {
     HANDLE token = nullptr;
     if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
         return {};
     DWORD size = 0;
-    ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
-    const auto buffer = std::make_unique<char[]>(size ? size : 1);
+    ::GetTokenInformation(token, which, nullptr, 0, &size);
     QString sid;
-    wchar_t* text = nullptr;
-    if (size && ::GetTokenInformation(token, TokenUser, buffer.get(), size, &size) &&
-        ::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.get())->User.Sid, &text)) {
-        sid = QString::fromWCharArray(text);
-        ::LocalFree(text);
+    if (size > 0) {
+        const auto buffer = std::make_unique<char[]>(size);
+        if (::GetTokenInformation(token, which, buffer.get(), size, &size))
+            sid = sidText(which == TokenUser ? reinterpret_cast<TOKEN_USER*>(buffer.get())->User.Sid
+                                             : reinterpret_cast<TOKEN_OWNER*>(buffer.get())->Owner);
     }
     ::CloseHandle(token);
     return sid;
 }
 
-// Whether the kernel object was made by the user this process runs as.
+QString currentUserSid() { return tokenSid(TokenUser); }
+
+// Whether the kernel object was made by this user: its owner is the user, or the owner this
+// user's processes give their objects.
 bool ownedByUs(HANDLE object, const QString& userSid)
 {
     PSID owner = nullptr;
@@ -46,12 +60,12 @@ bool ownedByUs(HANDLE object, const QString& userSid)
                           nullptr, &descriptor) != ERROR_SUCCESS)
         return false;
     const std::unique_ptr<void, LocalFreer> freed(descriptor);
-    wchar_t* text = nullptr;
-    if (!::ConvertSidToStringSidW(owner, &text))
-        return false;
-    const bool ours = QString::fromWCharArray(text) == userSid;
-    ::LocalFree(text);
-    return ours;
+    // Windows gives every named object an owner; Wine leaves it out, and then nobody else can
+    // have made it either.
+    if (!owner)
+        return true;
+    const QString ownerSid = sidText(owner);
+    return !ownerSid.isEmpty() && (ownerSid == userSid || ownerSid == tokenSid(TokenOwner));
 }
 
 } // namespace
@@ -77,7 +91,17 @@ InstanceLock::Result MutexInstanceLock::tryLock()
         qCWarning(lcInstance, "the user's security id is unknown; no single-instance lock");
         return Result::Unavailable;
     }
-    HANDLE handle = ::CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t*>(m_name.utf16()));
+    // Owned by this user and open to this user alone, whatever the process's default owner.
+    const QString user = currentUserSid();
+    const QString sddl = QStringLiteral("O:%1D:P(A;;GA;;;%1)").arg(user);
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (user.isEmpty() || !::ConvertStringSecurityDescriptorToSecurityDescriptorW(
+                              reinterpret_cast<const wchar_t*>(sddl.utf16()), SDDL_REVISION_1, &descriptor, nullptr))
+        descriptor = nullptr;
+    const std::unique_ptr<void, LocalFreer> freed(descriptor);
+    SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), descriptor, FALSE};
+    HANDLE handle = ::CreateMutexW(descriptor ? &attributes : nullptr, FALSE,
+                                   reinterpret_cast<const wchar_t*>(m_name.utf16()));
     const DWORD error = ::GetLastError();
     if (!handle) {
         // ERROR_ACCESS_DENIED: another account's mutex of this name, which must not keep us out.
