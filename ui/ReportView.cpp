@@ -40,9 +40,15 @@ void ReportView::clipboardChanged(QClipboard::Mode mode)
     if (mode != QClipboard::Clipboard && mode != QClipboard::Selection)
         return;
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!m_lastCreated.data || clipboard->mimeData(mode) != m_lastCreated.data)
+    if (!m_lastCreated.data)
+        return;
+    // X11 and the offscreen platform hand back the object we placed; Windows hands back a reader
+    // of the system's clipboard, and there ownership and the text tell that it is ours.
+    const bool handedBack = clipboard->mimeData(mode) == m_lastCreated.data;
+    if (!handedBack && !(owns(clipboard, mode) && clipboard->text(mode) == m_lastCreated.text))
         return;
     m_placed[mode] = m_lastCreated;
+    m_placed[mode].handedBack = handedBack;
     m_lastCreated = {};
     // A platform that tracks ownership says so right after we placed data; one that cannot tell
     // (offscreen) never claims it, and there the data itself has to be compared.
@@ -55,7 +61,8 @@ bool ReportView::stillOurs(QClipboard::Mode mode) const
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (m_ownerKnown[mode] && !owns(clipboard, mode))
         return false; // another program has taken the clipboard over
-    return placed.data && clipboard->mimeData(mode) == placed.data && clipboard->text(mode) == placed.text;
+    return placed.data && (!placed.handedBack || clipboard->mimeData(mode) == placed.data) &&
+           clipboard->text(mode) == placed.text;
 }
 
 void ReportView::clearOwnClipboard()

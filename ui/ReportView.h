@@ -37,6 +37,7 @@ private:
     struct Placed {
         QPointer<const QMimeData> data;
         QString text;
+        bool handedBack = false; // the clipboard hands back this very object while it holds it
     };
     static constexpr int ModeCount = 2; // QClipboard::Clipboard and QClipboard::Selection
 
