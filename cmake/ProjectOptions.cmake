@@ -41,9 +41,15 @@ include(CheckPIESupported)
 check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 if(NOT TAMBERLO_SANITIZE AND NOT TAMBERLO_FUZZ)
-    add_compile_options(-fstack-protector-strong -fstack-clash-protection -frecord-gcc-switches
+    add_compile_options(-fstack-protector-strong -frecord-gcc-switches
+        $<$<NOT:$<BOOL:${WIN32}>>:-fstack-clash-protection>
         "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>")
-    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
+    if(WIN32)
+        # The stack protector's runtime linked in, rather than one more DLL to ship; address-space
+        # randomisation (64-bit) and no execution from data pages, whatever the linker's defaults.
+        link_libraries(-l:libssp.a)
+        add_link_options(-Wl,--dynamicbase,--nxcompat,--high-entropy-va)
+    elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
         add_compile_options(-fcf-protection)
     elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
         add_compile_options(-mbranch-protection=standard)
