@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 using app::DecodeSetting;
 using app::EncodeSetting;
@@ -40,9 +41,15 @@ private slots:
     void decode();
     void roundTrip_data();
     void roundTrip();
+#ifdef Q_OS_WIN
+    void encodedTextsSurviveTheRegistry_data();
+    void encodedTextsSurviveTheRegistry();
+    void registryStoreReadsOnlyItsOwnTexts();
+#else
     void encodedTextsSurviveTheIniFile_data();
     void encodedTextsSurviveTheIniFile();
     void iniStoreReadsEmptyForMissingKey();
+#endif
 };
 
 void TestSettingsCodec::encode_data()
@@ -108,6 +115,75 @@ void TestSettingsCodec::roundTrip()
     QCOMPARE(EncodeSetting(DecodeSetting(encoded)), encoded);
 }
 
+#ifdef Q_OS_WIN
+namespace {
+
+// A registry key of the test's own, removed again at the end.
+class ScratchKey {
+public:
+    ScratchKey()
+        : path(QStringLiteral("HKEY_CURRENT_USER\\Software\\cv-tamberlo-test-") +
+               QUuid::createUuid().toString(QUuid::WithoutBraces))
+    {}
+    ~ScratchKey() { QSettings(path, QSettings::NativeFormat).clear(); }
+    ScratchKey(const ScratchKey&) = delete;
+    ScratchKey& operator=(const ScratchKey&) = delete;
+
+    const QString path;
+};
+
+} // namespace
+
+void TestSettingsCodec::encodedTextsSurviveTheRegistry_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("reminder") << EncodeSetting(QStringLiteral("Duration"))
+                              << EncodeSetting(QStringLiteral("6/15/2026"));
+    // Encoding yields codes 85..255: C1 control characters and the upper half of Latin-1.
+    QTest::newRow("every encoded code")
+        << EncodeSetting(QStringLiteral("Duration")) << EncodeSetting(allLatin1().left(171));
+    QTest::newRow("beyond Latin-1") << QStringLiteral("k\u0939") << QStringLiteral("\u0939\u093f\U0001F600");
+}
+
+void TestSettingsCodec::encodedTextsSurviveTheRegistry()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const QString section = QStringLiteral("Settings");
+    const ScratchKey root;
+    {
+        platform::RegistrySettingsStore store(root.path);
+        QVERIFY(store.write(section, key, value));
+    }
+    // A fresh store, as at the next start, and QSettings both read it back.
+    platform::RegistrySettingsStore again(root.path);
+    QCOMPARE(again.read(section, key), value);
+    QCOMPARE(QSettings(root.path, QSettings::NativeFormat).value(section + QLatin1Char('/') + key).toString(),
+             value);
+}
+
+void TestSettingsCodec::registryStoreReadsOnlyItsOwnTexts()
+{
+    const ScratchKey root;
+    const QString section = QStringLiteral("Settings");
+    const QString key = EncodeSetting(QStringLiteral("Duration"));
+    platform::RegistrySettingsStore store(root.path);
+    QCOMPARE(store.read(section, key), QString());
+
+    // A number or bytes that something else left under the key are not a date of ours.
+    QSettings(root.path, QSettings::NativeFormat).setValue(section + QLatin1Char('/') + key, 42);
+    QCOMPARE(store.read(section, key), QString());
+    QVERIFY(store.write(section, key, QStringLiteral("x")));
+    QCOMPARE(store.read(section, key), QStringLiteral("x"));
+
+    // Names the registry would take as paths are never used.
+    QVERIFY(!store.write(QStringLiteral("a/b"), key, QStringLiteral("x")));
+    QVERIFY(!store.write(section, QStringLiteral("a\\b"), QStringLiteral("x")));
+    QCOMPARE(QSettings(root.path, QSettings::NativeFormat).childGroups(), QStringList{section});
+}
+#else
 void TestSettingsCodec::encodedTextsSurviveTheIniFile_data()
 {
     QTest::addColumn<QString>("key");
@@ -172,6 +248,7 @@ void TestSettingsCodec::iniStoreReadsEmptyForMissingKey()
     QCOMPARE(store.read(QStringLiteral("Settings"), key), QString());
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.ini"))));
 }
+#endif
 
 QTEST_GUILESS_MAIN(TestSettingsCodec)
 #include "tst_settingscodec.moc"

@@ -6,12 +6,14 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 // The user "nobody": another user of the same computer.
 inline constexpr uid_t NobodyId = 65534;
+#endif
 
 // What a folder holds: each name with its kind ("file", "folder", "link", "other"), by name.
 inline QStringList entriesOf(const QString& dir)
@@ -38,6 +40,7 @@ inline QProcessEnvironment environmentOf(const QStringList& entries)
     return environment;
 }
 
+#ifndef Q_OS_WIN
 // Another user (nobody) owns a file at path and holds it locked, as that user's own running copy
 // of the program would: until the returned descriptor is closed. -1 when it cannot be made (only
 // root can give a file away).
@@ -50,3 +53,4 @@ inline int foreignLockedFile(const QString& path)
         ::close(fd);
     return -1;
 }
+#endif

@@ -49,6 +49,10 @@ void TestWebPages::onlyWebPagesAreOpenable()
 
 void TestWebPages::failedLaunchDoesNotPrintWhatWasTyped()
 {
+#ifdef Q_OS_WIN
+    // The shell opens pages there, whatever PATH says; under Wine it would start a real browser.
+    QSKIP("a desktop without a browser is made by emptying PATH, which only Linux's launcher reads");
+#endif
     // No browser and no launcher anywhere: the desktop fails, and Qt says so.
     QTemporaryDir empty;
     const QByteArray path = qgetenv("PATH");

@@ -1,4 +1,5 @@
 #include "MainWindowTesting.h"
+#include "WineTesting.h"
 
 #include "ui/Look.h"
 #include "ui/frmAbout.h"
@@ -133,6 +134,8 @@ void TestLayout::windowsHaveAFixedSize()
     QVERIFY(f.window.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(f.window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!f.window.windowIcon().isNull());
+    if (runningUnderWine())
+        QSKIP("Wine places and frames windows by its own rules; the rest was checked above");
     // Centred on the screen.
     const QPoint offCentre = f.window.geometry().center() - f.window.screen()->availableGeometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 2,
@@ -178,6 +181,8 @@ void TestLayout::adviceTextsAreParagraphs()
 
 void TestLayout::textFitsItsBox()
 {
+    if (runningUnderWine())
+        QSKIP("Wine has no Verdana, the font these boxes are measured for");
     MainWindowFixture f;
     f.window.show();
     // The advice lists show all six lines, long items wrapped, inside their borders.
