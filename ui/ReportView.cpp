@@ -69,6 +69,10 @@ void ReportView::clearOwnClipboard()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     for (QClipboard::Mode mode : Modes) {
+        // Windows tells of a new clipboard through the event loop, which may not have run since
+        // the copy: a copy not yet seen is looked for now.
+        if (!m_placed[mode].data)
+            clipboardChanged(mode);
         Placed& placed = m_placed[mode];
         // Nothing of ours out there: leave the clipboard alone. An empty remembered text is never
         // a reason to clear, whatever the clipboard holds now.
