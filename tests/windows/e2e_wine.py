@@ -3,7 +3,10 @@
 keyboard, a second copy, the stored reminder date, the refer-a-friend window at the end, and the
 uninstaller.
 
-    e2e_wine.py <cv-tamberlo-…-setup.exe> <folder for screenshots> [--zip <portable zip>]
+    e2e_wine.py <cv-tamberlo-VERSION-setup.exe> <folder for screenshots> [--zip <portable zip>]
+
+The portable zip defaults to cv-tamberlo-VERSION-windows-x64.zip beside the installer, when it is
+there: the installer must install the very files it holds.
 
 Everything runs on a private X display (tools/xdesk.py, with openbox: Windows always has a window
 manager, and without one Wine hands no window the keyboard) and in a fresh 64-bit Wine prefix in a
@@ -43,23 +46,33 @@ UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\cv-ta
 SETTINGS_KEY = r"HKCU\Software\cv-tamberlo"
 REMINDER_KEY = SETTINGS_KEY + r"\Settings"
 PROGRAM = "cv-tamberlo.exe"
-# What the program cannot start without: Qt, its window system plugin, the compiler's run time.
-NEEDED = [PROGRAM, "uninstall.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
-          os.path.join("platforms", "qwindows.dll")]
+# What the program cannot start without, beside it: Qt and the uninstaller; and Qt's Windows
+# plugin, wherever qt.conf sends Qt to look for it.
+NEEDED = [PROGRAM, "uninstall.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll"]
+WINDOW_SYSTEM_PLUGIN = "qwindows.dll"
 
 NAME = "Ravi"
-# (mode, Down presses in "Choose By", what is typed into the subject list, the bead sections the
-# report must hold, in order). The beads are those the Linux whole-program test expects.
-# A closed list finds an entry from its first letters typed in a row, as Windows lists do; typed
-# in one go they reach the program far closer together than the 400 ms after which Qt would start
-# a new search. (Spaces are left out: a space opens the list.)
+# An access key presses its button as a click would look: shown pressed, the button acts 100 ms
+# later, and keys typed meanwhile go to the control that still has the keyboard. So the buttons
+# after which more is typed are pressed with Space once Tab has reached them, or with Enter in the
+# name box, which act at once. "Get Tamberlo Result" is pressed by its access key (Alt+G); its
+# report is then awaited on the clipboard.
+#
+# (mode, the keys from the name box to the subject list, the subject and its place in that list
+# (from 0; body parts and ailments are listed alphabetically), the bead sections its report must
+# hold, in order: those the Linux whole-program test expects). The subject is reached with Home
+# and Down, one entry a key press. (Letters typed find an entry only while they come within
+# 400 ms of each other, and under Wine on a busy machine they do not.)
 MODES = [
-    ("Rudraksh Type", 0, "Fifteen", ["Fifteen Mukhi Rudraksha"]),
-    ("Body Part", 1, "Skin", ["Seven Mukhi Rudraksha", "Eight Mukhi Rudraksha",
-                              "Nine Mukhi Rudraksha", "Ten Mukhi Rudraksha",
-                              "Fourteen Mukhi Rudraksha"]),
-    ("Ailment", 2, "Stress", ["Two Mukhi Rudraksha", "Five Mukhi Rudraksha",
-                              "Eight Mukhi Rudraksha"]),
+    # "Choose By" as it is; Tab to "Get My Tamberlo Reading"
+    ("Rudraksh Type", ["Tab", "Tab", "space"], "Fifteen Mukhi Rudraksha", 14,
+     ["Fifteen Mukhi Rudraksha"]),
+    # "Choose By" one down; back in the name box Enter asks for the reading
+    ("Body Part", ["Tab", "Down", "shift+Tab", "Return"], "Skin", 31,
+     ["Seven Mukhi Rudraksha", "Eight Mukhi Rudraksha", "Nine Mukhi Rudraksha",
+      "Ten Mukhi Rudraksha", "Fourteen Mukhi Rudraksha"]),
+    ("Ailment", ["Tab", "Down", "Down", "Tab", "space"], "Stress", 55,
+     ["Two Mukhi Rudraksha", "Five Mukhi Rudraksha", "Eight Mukhi Rudraksha"]),
 ]
 
 failures = []
@@ -167,8 +180,7 @@ class Desk:
         return status == 0
 
     def keys(self, *names):
-        for name in names:
-            self.x("xdotool", "key", "--delay", "60", name)
+        self.x("xdotool", "key", "--delay", "60", *names)
 
     def type(self, text):
         self.x("xdotool", "type", "--delay", "40", text)
@@ -183,14 +195,17 @@ class Desk:
                              timeout=10)
         return out.replace("\r", "") if status == 0 else None
 
-    def clipboard_becomes(self, accept):
-        """Waits until the clipboard holds a text accept() takes: (whether it came, the text)."""
+    def copied(self, accept, keys=("ctrl+a", "ctrl+c")):
+        """Selects all and copies until the clipboard holds a text accept() takes: (whether it
+        came, the last text seen). Both keys are harmless where the keyboard is before the text
+        is there, so they are pressed again until it is."""
         seen = [None]
 
         def probe():
+            self.keys(*keys)
             seen[0] = self.clipboard()
             return seen[0] is not None and accept(seen[0])
-        return wait_for(probe) is not None, seen[0]
+        return wait_for(probe, interval=0.3) is not None, seen[0]
 
     def shot(self, out, name):
         """A screenshot of the whole screen once it has settled: two shots alike in a row."""
@@ -346,6 +361,8 @@ def install(desk, setup, portable_zip):
         return None
     installed = files_under(folder)
     missing = [f for f in NEEDED if f not in installed]
+    if not any(os.path.basename(f) == WINDOW_SYSTEM_PLUGIN for f in installed):
+        missing.append(WINDOW_SYSTEM_PLUGIN)
     check(not missing, "the install folder holds the program, Qt and its Windows plugin, and the "
           "uninstaller", f"missing: {missing}")
     if portable_zip:
@@ -361,38 +378,39 @@ def install(desk, setup, portable_zip):
 
 
 def name_typed(desk, what):
-    """The name box has the keyboard and holds just the name typed now: copied out, it is NAME."""
+    """The focused box takes the name and holds nothing else: copied out, it is NAME."""
     desk.type(NAME)
-    desk.keys("ctrl+a", "ctrl+c")
-    came, copied = desk.clipboard_becomes(lambda text: text == NAME)
+    came, copied = desk.copied(lambda text: text == NAME)
     return check(came, what, f"the box copies as {copied!r}")
 
 
 def consultation(desk, out, main, first):
     """The three searches, each from the name to the report and back."""
-    for number, (mode, downs, typed, beads) in enumerate(MODES):
+    for number, (mode, proceed, subject, place, beads) in enumerate(MODES):
+        slug = mode.lower().replace(" ", "-")
         check(desk.activate(main), f"{mode}: the main window takes the keyboard")
         if not name_typed(desk, f"{mode}: the keyboard is in the empty name box; "
                                 f"\"{NAME}\" is typed into it"):
             return False
         if number == 0:
             desk.shot(out, "name-panel")
-        desk.keys("Tab", *["Down"] * downs, "alt+g")   # "Choose By", then "Get My Tamberlo Reading"
-        desk.type(typed)                                # the subject list has the keyboard
-        desk.shot(out, f"subject-panel-{mode.lower().replace(' ', '-')}")
-        desk.keys("alt+g", "ctrl+a", "ctrl+c")          # "Get Tamberlo Result"; the report
-        came, text = desk.clipboard_becomes(lambda text: text.startswith("Benefits of Rudraksh"))
-        if not check(came, f"{mode}: the report is shown and copies out through "
-                     "the clipboard", f"the clipboard holds {text!r}"):
-            desk.shot(out, f"report-{mode.lower().replace(' ', '-')}-missing")
+        desk.keys(*proceed)
+        desk.keys("Home", *["Down"] * place)
+        desk.shot(out, f"subject-panel-{slug}")
+        desk.keys("alt+g")                               # "Get Tamberlo Result"
+        came, text = desk.copied(lambda text: text.startswith("Benefits of Rudraksh"))
+        if not check(came, f"{mode}: the report is shown and copies out through the clipboard",
+                     f"the clipboard holds {text!r}"):
+            desk.shot(out, f"report-{slug}-missing")
             return False
         lines = text.split("\n")
         names = [lines[i + 1] for i, line in enumerate(lines[:-1]) if line == "Rudraksh Name"]
-        check(names == beads, f"{mode}: the report has one section per bead, in order", repr(names))
+        check(names == beads, f"{mode}: \"{subject}\" gives a report with one section per bead, "
+              "in order", repr(names))
         check(NAME not in text, f"{mode}: the report does not carry the user's name")
         check(first.poll() is None, f"{mode}: the program still runs")
-        desk.shot(out, f"report-{mode.lower().replace(' ', '-')}")
-        desk.keys("alt+d")                              # "Do It Once Again"
+        desk.shot(out, f"report-{slug}")
+        desk.keys("Tab", "space")                        # "Do It Once Again", after the report
     check(desk.activate(main), "the main window keeps the keyboard")
     return name_typed(desk, "\"Do It Once Again\" leads back to the empty name box")
 
@@ -401,11 +419,18 @@ def second_copy(desk, out, program, first, main):
     second = desk.start(program, "second-copy")
     box = desk.wait_window(f"^{BOX_TITLE}$", pid=second.pid)
     if not check(box is not None, "a second copy shows a message box"):
+        shown = desk.windows(f"^{MAIN_TITLE}$", pid=second.pid)
+        check(not shown, "the second copy shows no main window")
+        if shown:
+            desk.shot(out, "second-copy-main-window")
+        second.kill()
+        second.wait()
         return
     desk.shot(out, "already-running")
     desk.activate(box)
-    desk.keys("ctrl+c")  # a Windows message box copies its caption and text
-    came, copied = desk.clipboard_becomes(lambda text: "Application is already running" in text)
+    # A message box on Windows copies its caption and text.
+    came, copied = desk.copied(lambda text: "Application is already running" in text,
+                               keys=("ctrl+c",))
     check(came, "the box says \"Application is already running\"",
           f"the box copies as {copied!r}")
     check(not desk.windows(f"^{MAIN_TITLE}$", pid=second.pid), "the second copy shows no main window")
@@ -491,7 +516,7 @@ def scenario(desk, setup, out, portable_zip):
     if first.poll() is None:
         first.kill()  # already failed above; the uninstaller still gets its turn
         desk.x("wineserver", "-k")
-    check(desk.settle(), "nothing of the program is left running")
+    check(desk.settle(timeout=60), "nothing of the program is left running")
     uninstall(desk, folder)
 
 
@@ -507,6 +532,9 @@ def main():
     parser.add_argument("out", help="the folder the screenshots are written to")
     parser.add_argument("--zip", help="the portable zip, whose files the installer must install")
     args = parser.parse_args()
+    if args.zip is None and args.setup.endswith("-setup.exe"):
+        beside = args.setup[:-len("-setup.exe")] + "-windows-x64.zip"
+        args.zip = beside if os.path.isfile(beside) else None
 
     missing = missing_tools()
     if missing:
