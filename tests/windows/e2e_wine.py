@@ -493,6 +493,11 @@ def scenario(desk, setup, out, portable_zip):
     desk.park_pointer()
     status, _ = desk.wine("wineboot", "-i")
     check(status == 0 and desk.settle(), "a fresh 64-bit Wine prefix is made", f"status {status}")
+    # A caret that does not blink, as Windows' accessibility settings offer: a screenshot is
+    # taken once two in a row are alike.
+    status, _ = desk.wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "CursorBlinkRate",
+                          "/t", "REG_SZ", "/d", "-1", "/f", timeout=WAIT)
+    check(status == 0, "the caret is set not to blink", f"status {status}")
 
     folder = install(desk, setup, portable_zip)
     if folder is None:
