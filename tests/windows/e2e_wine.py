@@ -377,10 +377,10 @@ def install(desk, setup, portable_zip):
     return folder
 
 
-def name_typed(desk, what):
-    """The focused box takes the name and holds nothing else: copied out, it is NAME."""
-    desk.type(NAME)
-    came, copied = desk.copied(lambda text: text == NAME)
+def name_typed(desk, what, name=NAME):
+    """The focused box takes the name and holds nothing else: copied out, it is the name."""
+    desk.type(name)
+    came, copied = desk.copied(lambda text: text == name)
     return check(came, what, f"the box copies as {copied!r}")
 
 
@@ -460,8 +460,10 @@ def leave(desk, out, first, main):
     check(wait_for(lambda: not desk.visible(main)) is not None, "the main window is gone")
     desk.shot(out, "refer-a-friend")
     desk.activate(refer)
-    # Its first box has the keyboard and is emptied of its prompt as the keyboard comes in.
-    name_typed(desk, "the refer-a-friend window has the keyboard, in its emptied first box")
+    # Its first box has the keyboard and is emptied of its prompt as the keyboard comes in. (Not
+    # NAME: that may still be on the clipboard from the main window.)
+    name_typed(desk, "the refer-a-friend window has the keyboard, in its emptied first box",
+               name="Asha")
     desk.keys("alt+x")                                  # "Exit"
     try:
         status = first.wait(timeout=WAIT)
