@@ -177,7 +177,10 @@ class Desk:
     def activate(self, window):
         """Gives the window the keyboard, through the window manager, as a click on it would."""
         status, _ = self.x("xdotool", "windowactivate", "--sync", window)
-        return status == 0
+        # The window manager marks the window active at once (a new window even before this
+        # asks); Wine takes X's input focus a moment later, and keys sent before then are lost.
+        return status == 0 and wait_for(
+            lambda: self.x("xdotool", "getwindowfocus")[1].strip() == window) is not None
 
     def keys(self, *names):
         self.x("xdotool", "key", "--delay", "60", *names)
