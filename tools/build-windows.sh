@@ -32,5 +32,5 @@ tools/windows/package.sh "$build" "$stage" "$out" "$version"
 
 if [[ $testing == ON ]]; then
     (cd "$build" && ctest --output-on-failure -j"$(nproc)" ${TAMBERLO_CTEST_ARGS:-})
-    python3 tests/windows/e2e_wine.py "$out/cv-tamberlo-$version-setup.exe" "$out/screenshots"
+    tests/windows/run_e2e_wine.sh "$out" "$out/screenshots"
 fi

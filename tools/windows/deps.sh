@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           qt6-base-dev-tools qt6-l10n-tools nsis zip)
 if [[ ${1:-} == --test ]]; then
-    packages+=(wine wine64 xvfb xauth xdotool x11-utils imagemagick python3 unzip)
+    packages+=(wine wine64 xvfb xauth xdotool x11-utils xclip openbox imagemagick python3 unzip)
 fi
 
 missing=()
