@@ -226,7 +226,7 @@ int run(int argc, char* argv[])
     platform::QtMessageBoxes boxes;
     platform::DesktopWebPages pages;
     auto store = platform::SystemSettingsStore::forApplication(settingsApplicationName(), reminderSection(),
-                                                            {reminderKey()});
+                                                               {reminderKey()});
     platform::SystemClock clock;
     platform::SystemRandomDraw random;
 

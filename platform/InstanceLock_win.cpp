@@ -95,8 +95,9 @@ InstanceLock::Result MutexInstanceLock::tryLock()
     const QString user = currentUserSid();
     const QString sddl = QStringLiteral("O:%1D:P(A;;GA;;;%1)").arg(user);
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (user.isEmpty() || !::ConvertStringSecurityDescriptorToSecurityDescriptorW(
-                              reinterpret_cast<const wchar_t*>(sddl.utf16()), SDDL_REVISION_1, &descriptor, nullptr))
+    if (user.isEmpty() ||
+        !::ConvertStringSecurityDescriptorToSecurityDescriptorW(
+            reinterpret_cast<const wchar_t*>(sddl.utf16()), SDDL_REVISION_1, &descriptor, nullptr))
         descriptor = nullptr;
     const std::unique_ptr<void, LocalFreer> freed(descriptor);
     SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), descriptor, FALSE};

@@ -356,7 +356,8 @@ void TestHindi::languageFollowsTheDisplayLanguages_data()
 {
     QTest::addColumn<QStringList>("languages");
     QTest::addColumn<Language>("language");
-    QTest::newRow("Hindi (India)") << QStringList{QStringLiteral("hi-IN"), QStringLiteral("en-US")} << Language::Hindi;
+    QTest::newRow("Hindi (India)") << QStringList{QStringLiteral("hi-IN"), QStringLiteral("en-US")}
+                                   << Language::Hindi;
     QTest::newRow("Hindi alone") << QStringList{QStringLiteral("hi")} << Language::Hindi;
     QTest::newRow("English first") << QStringList{QStringLiteral("en-GB"), QStringLiteral("hi-IN")}
                                    << Language::English;
