@@ -240,7 +240,7 @@ bool frmReferFriend::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
-    return QWidget::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmReferFriend::cmdSubmit_Click()

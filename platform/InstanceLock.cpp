@@ -53,7 +53,7 @@ void makeFolders(const QString& path)
 
 QString homeFolder()
 {
-    const QString home = qEnvironmentVariable("HOME");
+    QString home = qEnvironmentVariable("HOME");
     if (QDir::isAbsolutePath(home))
         return home;
     const passwd* user = ::getpwuid(::geteuid());
