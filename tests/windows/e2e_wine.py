@@ -532,7 +532,7 @@ def scenario(desk, setup, out, portable_zip):
 
 def missing_tools():
     tools = ["wine", "wineserver", "Xvfb", "openbox", "xdotool", "xprop", "xwininfo",
-             "xclip", "import"]
+             "xclip", "import", "convert"]
     return [tool for tool in tools if shutil.which(tool) is None]
 
 
