@@ -167,7 +167,8 @@ void TestSettingsStore::whatStandsAtThePath_data()
     }) << true << Value;
     QTest::newRow("empty file") << file({}) << true << QString();
     QTest::newRow("our section alone") << file("[Settings]\n") << true << QString();
-    QTest::newRow("our file of 64 KiB") << file(ourFileOfSize(64 * 1024)) << true << valueOfSize(64 * 1024);
+    QTest::newRow("our file of 64 KiB")
+        << file(ourFileOfSize(qint64(64) * 1024)) << true << valueOfSize(qint64(64) * 1024);
     QTest::newRow("our file at the size limit")
         << file(ourFileOfSize(platform::IniSettingsStore::MaxFileBytes)) << true
         << valueOfSize(platform::IniSettingsStore::MaxFileBytes);
