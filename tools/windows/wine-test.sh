@@ -31,8 +31,18 @@ cleanup() {
     wait "$desk_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
-wineboot -i >/dev/null 2>&1
-wineserver -w
+# Two fresh prefixes starting at once can trip over Wine's shared socket folder: the prefix is
+# made again when its first start fails, and a failure is told, never silent.
+booted=
+for attempt in 1 2 3; do
+    if wineboot -i >"$prefix/boot.log" 2>&1 && wineserver -w; then
+        booted=yes
+        break
+    fi
+    wineserver -k 2>/dev/null || true
+    echo "wine-test: the Wine prefix did not start (try $attempt)" >&2
+done
+[[ -n $booted ]] || { tail -n 20 "$prefix/boot.log" >&2; exit 1; }
 # QtTest's output to standard output is lost between the Windows program and the pipe CTest
 # reads: it is written to a file and shown from there.
 program=$1
