@@ -63,6 +63,7 @@ public:
     QString name() const { return m_name; }
 
 private:
+    QString m_userSid; // the user this process runs as
     QString m_name;
     void* m_handle = nullptr;
 };

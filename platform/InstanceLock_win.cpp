@@ -71,8 +71,9 @@ bool ownedByUs(HANDLE object, const QString& userSid)
 } // namespace
 
 MutexInstanceLock::MutexInstanceLock(const QString& applicationId, const QString& userId)
+    : m_userSid(currentUserSid())
 {
-    const QString user = userId.isEmpty() ? currentUserSid() : userId;
+    const QString user = userId.isEmpty() ? m_userSid : userId;
     if (!user.isEmpty())
         m_name = QLatin1String("Local\\") + applicationId + QLatin1Char('-') + user;
 }
@@ -92,10 +93,9 @@ InstanceLock::Result MutexInstanceLock::tryLock()
         return Result::Unavailable;
     }
     // Owned by this user and open to this user alone, whatever the process's default owner.
-    const QString user = currentUserSid();
-    const QString sddl = QStringLiteral("O:%1D:P(A;;GA;;;%1)").arg(user);
+    const QString sddl = QStringLiteral("O:%1D:P(A;;GA;;;%1)").arg(m_userSid);
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (user.isEmpty() ||
+    if (m_userSid.isEmpty() ||
         !::ConvertStringSecurityDescriptorToSecurityDescriptorW(
             reinterpret_cast<const wchar_t*>(sddl.utf16()), SDDL_REVISION_1, &descriptor, nullptr))
         descriptor = nullptr;
@@ -110,7 +110,7 @@ InstanceLock::Result MutexInstanceLock::tryLock()
         return Result::Unavailable;
     }
     if (error == ERROR_ALREADY_EXISTS) {
-        const bool ours = ownedByUs(handle, currentUserSid());
+        const bool ours = ownedByUs(handle, m_userSid);
         ::CloseHandle(handle);
         if (ours)
             return Result::HeldByAnother;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the program needs to build (and, with --test, to test).
-# Only what is missing is installed; through sudo when not root.
+# Only what is missing is installed (install-packages.sh).
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libgl-dev qt6-qpa-plugins
@@ -12,15 +12,4 @@ if [[ ${1:-} == --test ]]; then
                clang libclang-rt-14-dev clang-format clang-tidy valgrind libgif-dev)
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-((${#missing[@]} == 0)) && exit 0
-
-sudo=()
-if ((EUID != 0)); then sudo=(sudo); fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -29,6 +29,20 @@ QString allLatin1()
     return text;
 }
 
+// The rows every settings store must keep as they are: what the program stores, and every code the
+// encoding can produce.
+void addStoredTextColumnsAndRows()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("reminder") << EncodeSetting(QStringLiteral("Duration"))
+                              << EncodeSetting(QStringLiteral("6/15/2026"));
+    // Encoding yields codes 85..255: C1 control characters and the upper half of Latin-1.
+    QTest::newRow("every encoded code")
+        << EncodeSetting(QStringLiteral("Duration")) << EncodeSetting(allLatin1().left(171));
+}
+
 } // namespace
 
 class TestSettingsCodec : public QObject {
@@ -136,14 +150,7 @@ public:
 
 void TestSettingsCodec::encodedTextsSurviveTheRegistry_data()
 {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("value");
-
-    QTest::newRow("reminder") << EncodeSetting(QStringLiteral("Duration"))
-                              << EncodeSetting(QStringLiteral("6/15/2026"));
-    // Encoding yields codes 85..255: C1 control characters and the upper half of Latin-1.
-    QTest::newRow("every encoded code")
-        << EncodeSetting(QStringLiteral("Duration")) << EncodeSetting(allLatin1().left(171));
+    addStoredTextColumnsAndRows();
     QTest::newRow("beyond Latin-1") << QStringLiteral("k\u0939") << QStringLiteral("\u0939\u093f\U0001F600");
 }
 
@@ -186,14 +193,7 @@ void TestSettingsCodec::registryStoreReadsOnlyItsOwnTexts()
 #else
 void TestSettingsCodec::encodedTextsSurviveTheIniFile_data()
 {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("value");
-
-    QTest::newRow("reminder") << EncodeSetting(QStringLiteral("Duration"))
-                              << EncodeSetting(QStringLiteral("6/15/2026"));
-    // Encoding yields codes 85..255: C1 control characters and the upper half of Latin-1.
-    QTest::newRow("every encoded code")
-        << EncodeSetting(QStringLiteral("Duration")) << EncodeSetting(allLatin1().left(171));
+    addStoredTextColumnsAndRows();
     QTest::newRow("every code as key and value")
         << allLatin1().mid(1).remove(QLatin1Char('/')).remove(QLatin1Char('\\')) << allLatin1();
     QTest::newRow("INI syntax in the value")
