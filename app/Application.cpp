@@ -108,14 +108,19 @@ Shell::Shell(const Seams& seams, QObject* parent)
 
 Shell::~Shell() = default;
 
-Shell::Start Shell::start(platform::InstanceLock::Result locked)
+Shell::Start Shell::start(platform::InstanceLock& lock, platform::InstanceLock::Result locked)
 {
     // Only a lock held by another copy means "already running"; a lock that cannot be made at
     // all must not keep the user from the program.
     if (locked == platform::InstanceLock::Result::HeldByAnother) {
         m_seams.boxes.inform(nullptr, tr("Application is already running"));
+        // Once the user has read that, the running copy comes forward in this one's place.
+        lock.callRunningCopy();
         return Start::Refused;
     }
+    // From now on, the reminder's question included.
+    if (locked == platform::InstanceLock::Result::Acquired)
+        lock.answerCalls(this, [this] { bringToFront(); });
 
     // The random draws need no seeding: the generator behind the seam is seeded by the system.
     UpdateReminder(m_seams.store, m_seams.clock, m_seams.boxes, m_seams.pages);
@@ -126,6 +131,24 @@ Shell::Start Shell::start(platform::InstanceLock::Result locked)
     m_main->show();
     CoBrand_Randomize();
     return Start::Running;
+}
+
+void Shell::bringToFront()
+{
+    // A question the user is to answer first (the reminder, a message) stands in front of its
+    // window; otherwise whichever of the two windows is up.
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window && m_referFriend && m_referFriend->isVisible())
+        window = m_referFriend.get();
+    if (!window)
+        window = m_main.get();
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void Shell::CoBrand_Randomize()
@@ -231,7 +254,7 @@ int run(int argc, char* argv[])
     platform::SystemRandomDraw random;
 
     Shell shell({boxes, pages, store, clock, random});
-    if (shell.start(locked) == Shell::Start::Refused)
+    if (shell.start(lock, locked) == Shell::Start::Refused)
         return 1;
     QObject::connect(&shell, &Shell::ended, &application, &QCoreApplication::exit, Qt::QueuedConnection);
     return QApplication::exec();

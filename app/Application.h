@@ -43,10 +43,14 @@ public:
     ~Shell() override;
 
     enum class Start { Running, Refused };
-    // Runs start-up up to the main window with one promotional label in front, given the answer
-    // of the single-instance lock (tried before anything else). A refused copy has shown its
-    // message and touched neither the settings nor any window.
-    Start start(platform::InstanceLock::Result locked);
+    // Runs start-up up to the main window with one promotional label in front, given the
+    // single-instance lock and the answer it gave (it is tried before anything else). A refused
+    // copy has shown its message, then called the running copy forward, and touched neither the
+    // settings nor any window. A copy that runs comes forward whenever a later one calls.
+    Start start(platform::InstanceLock& lock, platform::InstanceLock::Result locked);
+
+    // Brings the window the user is to deal with now in front of the others, with the keyboard.
+    void bringToFront();
 
     // Brings one of the two promotional labels of the main window to the front at random.
     void CoBrand_Randomize();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSocketNotifier>
 
 #include <algorithm>
 #include <cerrno>
@@ -11,7 +12,9 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace platform {
@@ -60,6 +63,41 @@ QString homeFolder()
     return user && user->pw_dir ? QFile::decodeName(user->pw_dir) : QString();
 }
 
+// A local socket's address for a path, or false where the path does not fit into one.
+bool socketAddress(const QByteArray& path, sockaddr_un* address)
+{
+    *address = {};
+    address->sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<size_t>(path.size()) >= sizeof address->sun_path)
+        return false;
+    std::memcpy(address->sun_path, path.constData(), static_cast<size_t>(path.size()));
+    return true;
+}
+
+// Takes every call waiting on the listening socket; true if one came from this user.
+bool takeCalls(int listener, QSocketNotifier* notifier)
+{
+    bool called = false;
+    for (;;) {
+        const int caller = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (caller < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                // A call that cannot be taken would wake us again at once, for ever.
+                qCWarning(lcInstance, "calls from later copies are no longer answered (%s)", strerror(errno));
+                notifier->setEnabled(false);
+            }
+            return called;
+        }
+        ucred peer = {};
+        socklen_t size = sizeof peer;
+        if (::getsockopt(caller, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid())
+            called = true;
+        ::close(caller);
+    }
+}
+
 } // namespace
 
 FileInstanceLock::FileInstanceLock(const QString& applicationId, const QString& directory)
@@ -69,15 +107,24 @@ FileInstanceLock::FileInstanceLock(const QString& applicationId, const QString& 
 
 FileInstanceLock::~FileInstanceLock()
 {
+    delete m_notifier;
+    if (m_listener >= 0) {
+        // Removed while the lock is still held, so that it is never a later copy's socket.
+        ::close(m_listener);
+        ::unlink(socketPath().constData());
+    }
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
-int FileInstanceLock::openFolder() const
+int FileInstanceLock::openFolder(QString* path) const
 {
-    if (!m_directory.isEmpty())
+    if (!m_directory.isEmpty()) {
+        *path = m_directory;
         return openPrivateFolder(m_directory);
-    const int runtime = openPrivateFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    }
+    *path = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const int runtime = openPrivateFolder(*path);
     if (runtime >= 0)
         return runtime;
     // No runtime folder of the user's own (a remote login, su, a desktop without one): the cache,
@@ -90,17 +137,25 @@ int FileInstanceLock::openFolder() const
             return -1;
         cache = home + QLatin1String("/.cache");
     }
-    const QString folder = cache + QLatin1Char('/') + m_applicationId;
-    makeFolders(folder);
-    return openPrivateFolder(folder);
+    *path = cache + QLatin1Char('/') + m_applicationId;
+    makeFolders(*path);
+    return openPrivateFolder(*path);
+}
+
+QByteArray FileInstanceLock::socketPath() const
+{
+    if (m_folder.isEmpty())
+        return {};
+    return QFile::encodeName(m_folder + QLatin1Char('/') + m_applicationId + QLatin1String(".socket"));
 }
 
 InstanceLock::Result FileInstanceLock::tryLock()
 {
     if (m_fd >= 0)
         return Result::Acquired;
-    const int folder = openFolder();
+    const int folder = openFolder(&m_folder);
     if (folder < 0) {
+        m_folder.clear();
         qCWarning(lcInstance,
                   "no single-instance lock: there is no folder of this user's alone to keep it in");
         return Result::Unavailable;
@@ -154,6 +209,63 @@ InstanceLock::Result FileInstanceLock::tryLock()
         return Result::HeldByAnother;
     qCWarning(lcInstance, "no single-instance lock: the lock file cannot be locked (%s)", strerror(error));
     return Result::Unavailable;
+}
+
+bool FileInstanceLock::answerCalls(QObject* context, std::function<void()> called)
+{
+    if (m_fd < 0 || m_listener >= 0)
+        return false;
+    const QByteArray path = socketPath();
+    sockaddr_un address;
+    if (!socketAddress(path, &address)) {
+        qCInfo(lcInstance, "later copies cannot call this one: the lock's folder has too long a path");
+        return false;
+    }
+    // Whatever stands at the socket's place is ours (only we can write the folder). A socket is
+    // one a copy left behind when it crashed, and the lock we hold says that copy is gone.
+    struct stat there;
+    if (::lstat(path.constData(), &there) == 0) {
+        if (!S_ISSOCK(there.st_mode) || there.st_uid != ::geteuid()) {
+            qCWarning(lcInstance,
+                      "later copies cannot call this one: something else stands at the socket's place");
+            return false;
+        }
+        ::unlink(path.constData());
+    }
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listener < 0 || ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(listener, 8) != 0) {
+        qCWarning(lcInstance, "later copies cannot call this one (%s)", strerror(errno));
+        if (listener >= 0) {
+            ::close(listener);
+            ::unlink(path.constData());
+        }
+        return false;
+    }
+    m_listener = listener;
+    auto* notifier = new QSocketNotifier(static_cast<qintptr>(listener), QSocketNotifier::Read, context);
+    m_notifier = notifier;
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [listener, notifier, called = std::move(called)] {
+                         if (takeCalls(listener, notifier))
+                             called();
+                     });
+    return true;
+}
+
+bool FileInstanceLock::callRunningCopy()
+{
+    sockaddr_un address;
+    if (!socketAddress(socketPath(), &address))
+        return false;
+    const int caller = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (caller < 0)
+        return false;
+    // Being taken into the running copy's queue is the whole call; a copy too busy to take it
+    // (a full queue) is not waited for.
+    const bool reached = ::connect(caller, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(caller);
+    return reached;
 }
 
 } // namespace platform

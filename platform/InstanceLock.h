@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QtGlobal>
+
+#include <functional>
 
 namespace platform {
 
@@ -16,6 +19,14 @@ public:
     };
     virtual ~InstanceLock() = default;
     virtual Result tryLock() = 0;
+
+    // In the copy that holds the lock: from now on, and while context lives, each call of a later
+    // copy (callRunningCopy) runs `called` in this thread's event loop. False where calls cannot
+    // be taken; the program runs on without them.
+    virtual bool answerCalls(QObject* context, std::function<void()> called) = 0;
+    // In a copy that found the lock held: asks the copy that holds it to bring its window
+    // forward. Never waits for that copy. False where it could not be reached.
+    virtual bool callRunningCopy() = 0;
 };
 
 #ifndef Q_OS_WIN
@@ -26,6 +37,8 @@ public:
 // where any of them could plant the lock. Only a regular file of this user's with no other name,
 // opened without following links, is ever locked, and only a file the lock has just made has its
 // mode chosen; anything else at the path leaves the lock Unavailable and the file as it was.
+// Calls from later copies come through a local socket beside the lock file, taken only from
+// processes of this user's.
 class FileInstanceLock final : public InstanceLock {
 public:
     // With a directory, the lock lives there (which must be a folder of this user's already).
@@ -35,13 +48,19 @@ public:
     FileInstanceLock& operator=(const FileInstanceLock&) = delete;
 
     Result tryLock() override;
+    bool answerCalls(QObject* context, std::function<void()> called) override;
+    bool callRunningCopy() override;
 
 private:
-    int openFolder() const;
+    int openFolder(QString* path) const;
+    QByteArray socketPath() const;
 
     QString m_applicationId;
     QString m_directory;
+    QString m_folder; // where the lock was looked for
     int m_fd = -1;
+    int m_listener = -1;
+    QPointer<QObject> m_notifier;
 };
 
 using SystemInstanceLock = FileInstanceLock;
@@ -49,7 +68,8 @@ using SystemInstanceLock = FileInstanceLock;
 // A named mutex in the session's own namespace (Local\), named for the program and the user's
 // security id: Windows drops it with the last process that holds it, so a crashed copy never keeps
 // the user out. A mutex of that name that another account made (another user could make one
-// there to keep this user out) leaves the lock Unavailable, and the program starts.
+// there to keep this user out) leaves the lock Unavailable, and the program starts. Calls from
+// later copies come through a named event beside it, made the same way.
 class MutexInstanceLock final : public InstanceLock {
 public:
     // The name is made from the application id and, unless given, the user's security id.
@@ -59,6 +79,8 @@ public:
     MutexInstanceLock& operator=(const MutexInstanceLock&) = delete;
 
     Result tryLock() override;
+    bool answerCalls(QObject* context, std::function<void()> called) override;
+    bool callRunningCopy() override;
     // The mutex's full name, for the tests.
     QString name() const { return m_name; }
 
@@ -66,6 +88,8 @@ private:
     QString m_userSid; // the user this process runs as
     QString m_name;
     void* m_handle = nullptr;
+    void* m_event = nullptr;
+    QPointer<QObject> m_notifier;
 };
 
 using SystemInstanceLock = MutexInstanceLock;

@@ -2,6 +2,8 @@
 
 #include "platform/Logging.h"
 
+#include <QWinEventNotifier>
+
 #include <memory>
 
 #include <windows.h>
@@ -68,6 +70,20 @@ bool ownedByUs(HANDLE object, const QString& userSid)
     return !ownerSid.isEmpty() && (ownerSid == userSid || ownerSid == tokenSid(TokenOwner));
 }
 
+// A descriptor that makes an object owned by this user and open to this user alone, whatever
+// the process's default owner; null where it cannot be made (the object then gets the default).
+std::unique_ptr<void, LocalFreer> ownDescriptor(const QString& userSid)
+{
+    if (userSid.isEmpty())
+        return nullptr;
+    const QString sddl = QStringLiteral("O:%1D:P(A;;GA;;;%1)").arg(userSid);
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(
+            reinterpret_cast<const wchar_t*>(sddl.utf16()), SDDL_REVISION_1, &descriptor, nullptr))
+        return nullptr;
+    return std::unique_ptr<void, LocalFreer>(descriptor);
+}
+
 } // namespace
 
 MutexInstanceLock::MutexInstanceLock(const QString& applicationId, const QString& userId)
@@ -80,6 +96,9 @@ MutexInstanceLock::MutexInstanceLock(const QString& applicationId, const QString
 
 MutexInstanceLock::~MutexInstanceLock()
 {
+    delete m_notifier;
+    if (m_event)
+        ::CloseHandle(m_event);
     if (m_handle)
         ::CloseHandle(m_handle);
 }
@@ -92,15 +111,8 @@ InstanceLock::Result MutexInstanceLock::tryLock()
         qCWarning(lcInstance, "the user's security id is unknown; no single-instance lock");
         return Result::Unavailable;
     }
-    // Owned by this user and open to this user alone, whatever the process's default owner.
-    const QString sddl = QStringLiteral("O:%1D:P(A;;GA;;;%1)").arg(m_userSid);
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (m_userSid.isEmpty() ||
-        !::ConvertStringSecurityDescriptorToSecurityDescriptorW(
-            reinterpret_cast<const wchar_t*>(sddl.utf16()), SDDL_REVISION_1, &descriptor, nullptr))
-        descriptor = nullptr;
-    const std::unique_ptr<void, LocalFreer> freed(descriptor);
-    SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), descriptor, FALSE};
+    const auto descriptor = ownDescriptor(m_userSid);
+    SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), descriptor.get(), FALSE};
     HANDLE handle = ::CreateMutexW(descriptor ? &attributes : nullptr, FALSE,
                                    reinterpret_cast<const wchar_t*>(m_name.utf16()));
     const DWORD error = ::GetLastError();
@@ -119,6 +131,51 @@ InstanceLock::Result MutexInstanceLock::tryLock()
     }
     m_handle = handle;
     return Result::Acquired;
+}
+
+bool MutexInstanceLock::answerCalls(QObject* context, std::function<void()> called)
+{
+    if (!m_handle || m_event)
+        return false;
+    const QString name = m_name + QLatin1String("-call");
+    const auto descriptor = ownDescriptor(m_userSid);
+    SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), descriptor.get(), FALSE};
+    // Resets itself once the wait has seen it, so that each call is answered once.
+    HANDLE event = ::CreateEventW(descriptor ? &attributes : nullptr, FALSE, FALSE,
+                                  reinterpret_cast<const wchar_t*>(name.utf16()));
+    const DWORD error = ::GetLastError();
+    if (!event || (error == ERROR_ALREADY_EXISTS && !ownedByUs(event, m_userSid))) {
+        qCWarning(lcInstance, "later copies cannot call this one (error %lu)", event ? 0UL : error);
+        if (event)
+            ::CloseHandle(event);
+        return false;
+    }
+    m_event = event;
+    auto* notifier = new QWinEventNotifier(event, context);
+    m_notifier = notifier;
+    QObject::connect(notifier, &QWinEventNotifier::activated, notifier,
+                     [called = std::move(called)] { called(); });
+    return true;
+}
+
+bool MutexInstanceLock::callRunningCopy()
+{
+    if (m_name.isEmpty())
+        return false;
+    const QString name = m_name + QLatin1String("-call");
+    HANDLE event = ::OpenEventW(EVENT_MODIFY_STATE | READ_CONTROL, FALSE,
+                                reinterpret_cast<const wchar_t*>(name.utf16()));
+    if (!event)
+        return false;
+    const bool reached = ownedByUs(event, m_userSid);
+    if (reached) {
+        // Windows lets a program come to the front only when the one in front allows it; the
+        // user has just answered this copy's message, so this copy is the one in front.
+        ::AllowSetForegroundWindow(ASFW_ANY);
+        ::SetEvent(event);
+    }
+    ::CloseHandle(event);
+    return reached;
 }
 
 } // namespace platform

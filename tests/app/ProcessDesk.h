@@ -42,7 +42,8 @@ bool waitFor(Probe probe, int timeoutMs = WaitMs)
 // A private X display, a private home and settings location, and a stand-in for the browser.
 class Desk {
 public:
-    bool start(QString* error)
+    // With windowManager, openbox manages the display's windows.
+    bool start(QString* error, bool windowManager = false)
     {
         if (!home.isValid()) {
             *error = QStringLiteral("no temporary folder");
@@ -56,7 +57,10 @@ public:
         // The desk every whole-program test shares: an Xvfb display that takes only clients with
         // its own cookie. It prints what a client needs once the display answers, and keeps the
         // display until its standard input closes.
-        xdesk.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TAMBERLO_XDESK)});
+        QStringList deskArguments{QStringLiteral(TAMBERLO_XDESK)};
+        if (windowManager)
+            deskArguments << QStringLiteral("--wm");
+        xdesk.start(QStringLiteral("/usr/bin/python3"), deskArguments);
         if (!xdesk.waitForStarted(10'000) ||
             !waitFor([&] { return xdesk.canReadLine() || xdesk.state() == QProcess::NotRunning; }) ||
             !xdesk.canReadLine()) {

@@ -86,6 +86,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void secondCopyIsRefused_data();
     void secondCopyIsRefused();
     void killedCopyDoesNotLockTheUserOut();
     void exitPathEndsTheProgram();
@@ -120,17 +121,47 @@ void TestProcess::init()
 
 void TestProcess::cleanup() { desk.reset(); }
 
+void TestProcess::secondCopyIsRefused_data()
+{
+    // With a window manager, another program's window covers the running copy and has the
+    // keyboard, and the manager decides whether a window may take it.
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("bare display") << false;
+    QTest::newRow("openbox, running copy covered") << true;
+}
+
 void TestProcess::secondCopyIsRefused()
 {
+    QFETCH(bool, windowManager);
     if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty() ||
         QProcess::execute(QStringLiteral("/usr/bin/python3"),
                           {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
         QSKIP("dbus-daemon or python3-pyatspi is not installed");
+    if (windowManager && (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() ||
+                          QStandardPaths::findExecutable(QStringLiteral("xmessage")).isEmpty()))
+        QSKIP("openbox or xmessage is not installed");
+    if (windowManager) {
+        desk = std::make_unique<Desk>();
+        QString error;
+        QVERIFY2(desk->start(&error, true), qPrintable(error));
+    }
     QVERIFY(desk->startBus());
 
     QProcess* first = desk->launch();
     const QString firstWindow = mainWindowOf(first);
     QVERIFY2(!firstWindow.isEmpty(), "the first copy shows no main window");
+    QProcess cover;
+    if (windowManager) {
+        cover.setProcessEnvironment(desk->env);
+        cover.start(QStringLiteral("xmessage"),
+                    {QStringLiteral("-geometry"), QStringLiteral("1600x1200+0+0"), QStringLiteral("-name"),
+                     QStringLiteral("cover"), QStringLiteral("another program")});
+        QVERIFY(waitFor([&] {
+            const QStringList active =
+                desk->xdotool({QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")});
+            return active == QStringList{QStringLiteral("cover")};
+        }));
+    }
     const QStringList settingsBefore = snapshot(desk->path("config"));
     QVERIFY(QFile::exists(desk->settingsFile()));
 
@@ -155,10 +186,31 @@ void TestProcess::secondCopyIsRefused()
     QVERIFY2(texts.contains(QStringLiteral("OK")), qPrintable(texts.join(QLatin1Char('|'))));
     QVERIFY(!texts.contains(QStringLiteral("Cancel")) && !texts.contains(QStringLiteral("No")));
 
-    desk->keys(box, {QStringLiteral("Return")});
+    if (windowManager) {
+        // As a user meets it: the manager gives the new message the keyboard, and OK is pressed.
+        QVERIFY(
+            waitFor([&] { return desk->xdotool({QStringLiteral("getwindowfocus")}) == QStringList{box}; }));
+        desk->xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    } else {
+        desk->keys(box, {QStringLiteral("Return")});
+    }
     QVERIFY(finished(second));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QVERIFY(second->exitCode() != 0);
+
+    // Once the message is read, the running copy's window comes forward with the keyboard.
+    QStringList focused;
+    QVERIFY2(waitFor([&] {
+                 focused = desk->xdotool({QStringLiteral("getwindowfocus")});
+                 return focused == QStringList{firstWindow};
+             }),
+             qPrintable(QStringLiteral("the keyboard is at %1, not at the running copy's window %2")
+                            .arg(focused.join(QLatin1Char(' ')), firstWindow)));
+
+    if (windowManager) {
+        cover.kill();
+        cover.waitForFinished(5'000);
+    }
 
     // The first copy runs on as it was; the refused one touched no setting.
     QCOMPARE(first->state(), QProcess::Running);

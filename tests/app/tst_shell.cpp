@@ -7,6 +7,7 @@
 #include "ui/frmMain.h"
 
 #include "FakeClock.h"
+#include "FakeInstanceLock.h"
 #include "FakeMessageBoxes.h"
 #include "FakeRandomDraw.h"
 #include "FakeWebPages.h"
@@ -37,7 +38,10 @@ struct Fixture {
     MemorySettingsStore store;
     FakeClock clock{QDate(2026, 6, 15)};
     FakeRandomDraw random;
+    FakeInstanceLock lock;
     Shell shell{{boxes, pages, store, clock, random}};
+
+    Shell::Start start(Lock locked) { return shell.start(lock, locked); }
 };
 
 QList<QWidget*> visibleWindows()
@@ -67,6 +71,8 @@ private slots:
     void secondCopyIsRefusedAndTouchesNothing();
     void startsUnlessAnotherCopyHoldsTheLock_data();
     void startsUnlessAnotherCopyHoldsTheLock();
+    void laterCopyBringsTheWindowInUseForward_data();
+    void laterCopyBringsTheWindowInUseForward();
     void reminderAsksBeforeAnyWindow();
     void coBrandDrawPicksTheLabel_data();
     void coBrandDrawPicksTheLabel();
@@ -86,7 +92,14 @@ void TestShell::cleanup()
 void TestShell::secondCopyIsRefusedAndTouchesNothing()
 {
     Fixture f;
-    QCOMPARE(f.shell.start(Lock::HeldByAnother), Shell::Start::Refused);
+    int callsAtMessage = -1;
+    f.boxes.onShow = [&](const FakeMessageBoxes::Shown&) { callsAtMessage = f.lock.callsMade; };
+    QCOMPARE(f.start(Lock::HeldByAnother), Shell::Start::Refused);
+
+    // The running copy is called forward once the user has read the message, not over it.
+    QCOMPARE(callsAtMessage, 0);
+    QCOMPARE(f.lock.callsMade, 1);
+    QVERIFY(!f.lock.answering());
 
     QCOMPARE(f.boxes.texts(), QStringList{QStringLiteral("Application is already running")});
     QCOMPARE(f.boxes.shown.first().icon, platform::MessageBoxes::Icon::Information);
@@ -109,12 +122,40 @@ void TestShell::startsUnlessAnotherCopyHoldsTheLock()
 {
     QFETCH(Lock, lock);
     Fixture f;
-    QCOMPARE(f.shell.start(lock), Shell::Start::Running);
+    QCOMPARE(f.start(lock), Shell::Start::Running);
     QVERIFY(f.boxes.shown.isEmpty());
     QVERIFY(f.shell.mainWindow());
     QVERIFY(f.shell.mainWindow()->isVisible());
     // The first start notes today.
     QCOMPARE(f.store.values.value(DurationEntry), app::EncodeSetting(QStringLiteral("6/15/2026")));
+    QCOMPARE(f.lock.callsMade, 0);
+    // Only the copy that holds the lock can be called by later ones.
+    QCOMPARE(f.lock.answering(), lock == Lock::Acquired);
+}
+
+void TestShell::laterCopyBringsTheWindowInUseForward_data()
+{
+    QTest::addColumn<bool>("referFriend"); // the main window closed, the refer-a-friend window up
+    QTest::newRow("main window, minimised") << false;
+    QTest::newRow("refer-a-friend window, minimised") << true;
+}
+
+void TestShell::laterCopyBringsTheWindowInUseForward()
+{
+    QFETCH(bool, referFriend);
+    Fixture f;
+    QCOMPARE(f.start(Lock::Acquired), Shell::Start::Running);
+    if (referFriend)
+        f.shell.mainWindow()->close();
+    QWidget* window = referFriend ? static_cast<QWidget*>(f.shell.referFriendWindow()) : f.shell.mainWindow();
+    QVERIFY(window && window->isVisible());
+    window->showMinimized();
+    QVERIFY(window->isMinimized());
+
+    QVERIFY(f.lock.call());
+    QVERIFY(!window->isMinimized());
+    QVERIFY(window->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 void TestShell::reminderAsksBeforeAnyWindow()
@@ -127,7 +168,7 @@ void TestShell::reminderAsksBeforeAnyWindow()
         windowsAtPrompt = QApplication::topLevelWidgets();
     };
 
-    QCOMPARE(f.shell.start(Lock::Acquired), Shell::Start::Running);
+    QCOMPARE(f.start(Lock::Acquired), Shell::Start::Running);
     QCOMPARE(f.boxes.shown.size(), 1);
     QVERIFY2(windowsAtPrompt.isEmpty(), "a window existed when the update prompt was shown");
     QCOMPARE(f.pages.openedStrings(),
@@ -150,7 +191,7 @@ void TestShell::coBrandDrawPicksTheLabel()
 
     Fixture f;
     f.random.queue(draw);
-    QCOMPARE(f.shell.start(Lock::Acquired), Shell::Start::Running);
+    QCOMPARE(f.start(Lock::Acquired), Shell::Start::Running);
     QCOMPARE(f.random.draws, 1);
     QCOMPARE(f.random.ranges.first(), qMakePair(1, 6));
     QLabel* full = must<QLabel>(*f.shell.mainWindow(), "lblFullBrand");
@@ -176,7 +217,7 @@ void TestShell::closingMainWindowHandsOverToReferFriend()
 
     Fixture f;
     f.random.queue(2); // the appeal of the refer-a-friend window
-    QCOMPARE(f.shell.start(Lock::Acquired), Shell::Start::Running);
+    QCOMPARE(f.start(Lock::Acquired), Shell::Start::Running);
     QPointer<gui::frmMain> main = f.shell.mainWindow();
     const int writesAfterStart = f.store.writes;
     QVERIFY(!f.shell.referFriendWindow());

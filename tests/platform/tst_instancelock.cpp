@@ -17,7 +17,9 @@
 #include <memory>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using Result = platform::InstanceLock::Result;
@@ -90,6 +92,8 @@ private slots:
     void programsWeStartDoNotHoldTheLock();
     void lockFolderIsTheUsersOwn_data();
     void lockFolderIsTheUsersOwn();
+    void laterCopyCallsTheRunningOne_data();
+    void laterCopyCallsTheRunningOne();
 };
 
 void TestInstanceLock::onlyALiveCopyRefuses()
@@ -329,6 +333,89 @@ void TestInstanceLock::lockFolderIsTheUsersOwn()
 
     first.reset();
     QCOMPARE(second.tryLock(), Result::Acquired);
+}
+
+void TestInstanceLock::laterCopyCallsTheRunningOne_data()
+{
+    QTest::addColumn<Setup>("setup"); // given the socket's path
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<bool>("answers");
+
+    const Setup nothing = [](const QString&) {};
+    QTest::newRow("nothing at the socket's place") << nothing << QStringLiteral("lock") << true;
+    QTest::newRow("a socket a crashed copy left") << Setup([](const QString& path) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
+        QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+    }) << QStringLiteral("lock") << true;
+    QTest::newRow("a file of the user's at the socket's place") << Setup([](const QString& path) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("notes\n");
+    }) << QStringLiteral("lock") << false;
+    QTest::newRow("a link at the socket's place") << Setup([](const QString& path) {
+        QVERIFY(QFile::link(QFileInfo(path).path() + QStringLiteral("/elsewhere"), path));
+    }) << QStringLiteral("lock") << false;
+    QTest::newRow("a folder path too long for a socket")
+        << nothing << QString(120, QLatin1Char('f')) << false;
+}
+
+void TestInstanceLock::laterCopyCallsTheRunningOne()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QString, folderName);
+    QFETCH(bool, answers);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(folderName);
+    QVERIFY(QDir().mkpath(folder));
+    const QString socket = folder + QStringLiteral("/cv-tamberlo.socket");
+    setup(socket);
+    if (QTest::currentTestFailed())
+        return;
+    // What stands at the socket's place: its kind and mode, and what it holds or points to.
+    const auto standing = [&socket] {
+        struct stat entry = {};
+        if (::lstat(QFile::encodeName(socket).constData(), &entry) != 0)
+            return QString();
+        QFile file(socket);
+        const QByteArray content =
+            S_ISREG(entry.st_mode) && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return QStringLiteral("%1 %2%3")
+            .arg(entry.st_mode, 0, 8)
+            .arg(QFileInfo(socket).symLinkTarget(), QString::fromLocal8Bit(content));
+    };
+    const QString before = standing();
+
+    QObject context;
+    int calls = 0;
+    auto running = std::make_unique<platform::FileInstanceLock>(Id, folder);
+    QCOMPARE(running->tryLock(), Result::Acquired);
+    QCOMPARE(running->answerCalls(&context, [&calls] { ++calls; }), answers);
+    platform::FileInstanceLock later(Id, folder);
+    QCOMPARE(later.tryLock(), Result::HeldByAnother);
+    QCOMPARE(later.callRunningCopy(), answers);
+    if (!answers) {
+        // Whatever stood there stays as it was, and no call arrives.
+        QTest::qWait(50);
+        QCOMPARE(calls, 0);
+        QCOMPARE(standing(), before);
+        return;
+    }
+    QTRY_COMPARE(calls, 1);
+    QCOMPARE(later.callRunningCopy(), true);
+    QTRY_COMPARE(calls, 2);
+
+    // Only this user can call, and the socket goes with the copy that answered.
+    struct stat entry;
+    QCOMPARE(::lstat(QFile::encodeName(socket).constData(), &entry), 0);
+    QVERIFY(S_ISSOCK(entry.st_mode));
+    QCOMPARE(entry.st_mode & 0777, mode_t(0600));
+    running.reset();
+    QVERIFY(!QFileInfo::exists(socket) && !QFileInfo(socket).isSymLink());
+    QCOMPARE(later.callRunningCopy(), false);
 }
 
 QTEST_GUILESS_MAIN(TestInstanceLock)

@@ -15,6 +15,7 @@ private slots:
     void secondHolderIsRefusedUntilTheFirstLets();
     void usersAndProgramsDoNotShareALock();
     void lockingTwiceKeepsTheLock();
+    void laterCopyCallsTheRunningOne();
 };
 
 namespace {
@@ -60,6 +61,29 @@ void TestMutexLock::lockingTwiceKeepsTheLock()
     QCOMPARE(lock.tryLock(), Result::Acquired);
     platform::MutexInstanceLock other(id);
     QCOMPARE(other.tryLock(), Result::HeldByAnother);
+}
+
+void TestMutexLock::laterCopyCallsTheRunningOne()
+{
+    const QString id = freshId();
+    auto running = std::make_unique<platform::MutexInstanceLock>(id);
+    QCOMPARE(running->tryLock(), Result::Acquired);
+    platform::MutexInstanceLock later(id);
+    QCOMPARE(later.tryLock(), Result::HeldByAnother);
+    // Nobody answers yet, and the call does not wait for anybody.
+    QCOMPARE(later.callRunningCopy(), false);
+
+    QObject context;
+    int calls = 0;
+    QVERIFY(running->answerCalls(&context, [&calls] { ++calls; }));
+    QVERIFY(later.callRunningCopy());
+    QTRY_COMPARE(calls, 1);
+    QVERIFY(later.callRunningCopy());
+    QTRY_COMPARE(calls, 2);
+
+    // The call goes with the copy that answered it.
+    running.reset();
+    QCOMPARE(later.callRunningCopy(), false);
 }
 
 QTEST_GUILESS_MAIN(TestMutexLock)

@@ -445,6 +445,8 @@ def second_copy(desk, out, program, first, main):
         status = None
     check(status == 1, "after OK, the second copy ends with status 1", f"status {status}")
     check(first.poll() is None and desk.visible(main), "the first copy runs on, its window shown")
+    check(wait_for(lambda: desk.x("xdotool", "getwindowfocus")[1].strip() == main) is not None,
+          "the running copy's window comes forward with the keyboard")
 
 
 def reminder_stored(desk):
