@@ -4,6 +4,7 @@
 #include "app/UpdateReminder.h"
 #include "app/frmReferFriend.h"
 #include "platform/Clock.h"
+#include "platform/Foreground.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RandomDraw.h"
@@ -142,13 +143,7 @@ void Shell::bringToFront()
         window = m_referFriend.get();
     if (!window)
         window = m_main.get();
-    if (!window)
-        return;
-    if (window->isMinimized())
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    platform::bringToForeground(window);
 }
 
 void Shell::CoBrand_Randomize()
