@@ -144,10 +144,13 @@ bool MutexInstanceLock::answerCalls(QObject* context, std::function<void()> call
     HANDLE event = ::CreateEventW(descriptor ? &attributes : nullptr, FALSE, FALSE,
                                   reinterpret_cast<const wchar_t*>(name.utf16()));
     const DWORD error = ::GetLastError();
-    if (!event || (error == ERROR_ALREADY_EXISTS && !ownedByUs(event, m_userSid))) {
-        qCWarning(lcInstance, "later copies cannot call this one (error %lu)", event ? 0UL : error);
-        if (event)
-            ::CloseHandle(event);
+    if (!event) {
+        qCWarning(lcInstance, "later copies cannot call this one (error %lu)", error);
+        return false;
+    }
+    if (error == ERROR_ALREADY_EXISTS && !ownedByUs(event, m_userSid)) {
+        qCWarning(lcInstance, "later copies cannot call this one: another account made its event");
+        ::CloseHandle(event);
         return false;
     }
     m_event = event;

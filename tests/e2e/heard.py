@@ -220,6 +220,26 @@ def main_window_steps(process, app, main):
           "after Do It Once Again Orca says the name box before the advice texts", repr(said))
 
 
+def second_copy_steps(main):
+    """The program started again while it runs: the refusal is heard, and once it is answered
+    the running copy's window is back with the keyboard where the user left it, and Orca says so."""
+    name = find(main, role="text", name="Name")
+    advice = long_texts(main)
+    mark = orca.mark()
+    second = desk.launch()
+    refused = wait_for(lambda: spoken(orca.heard(mark), "Application is already running"))
+    said = orca.hear(mark)
+    print("-- the program is started a second time")
+    for utterance in said:
+        print(f"     Orca: {utterance!r}")
+    check(refused, "a second start: Orca reads \"Application is already running\"", repr(said))
+    said = step("Enter on OK", "Return", ready=lambda: second.poll() is not None and focused(name))
+    check(desk.ended(second) == 1, "after OK the second copy ends with status 1")
+    check(focused(name) and focus_first(said, announces_name_box, advice),
+          "after OK the running copy's window is back, and Orca says the name box before the advice",
+          repr(said))
+
+
 def refer_a_friend_steps(process, app, main):
     global window
     def form():
@@ -279,6 +299,7 @@ def main():
         return
     try:
         main_window_steps(process, app, main_window)
+        second_copy_steps(main_window)
         refer_a_friend_steps(process, app, main_window)
     finally:
         if process.poll() is None:
