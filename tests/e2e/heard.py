@@ -134,17 +134,18 @@ def report_of(main):
         or find(main, name="CV Tamberlo Results", role="document text")
 
 
-def main_window_steps(process, app, main):
+def main_window_steps(process, app, main, started):
+    """started: Orca's mark from before the program started. The window manager may give the
+    window the keyboard, and Orca speak of it, before the window is found here."""
     global window
     window = main
     name = find(main, role="text", name="Name")
     advice = long_texts(main)
     print(f"The main window's long texts: {[opening(a) + ' ...' for a in advice]}")
 
-    mark = orca.mark()
     focus_window(MAIN_TITLE)
     wait_for(lambda: focused(name))
-    said = orca.hear(mark)
+    said = orca.hear(started)
     print("-- the main window gets the keyboard")
     for utterance in said:
         print(f"     Orca: {utterance!r}")
@@ -292,13 +293,14 @@ def main():
     desk.start_buses()
     reader.start_speech(work)
     orca = reader.Orca(work)
+    started = orca.mark()
     process, app, main_window = desk.start()
     if not check(main_window is not None, f"the program starts and shows \"{MAIN_TITLE}\"",
                  desk.output_of(process)[-3000:]):
         process.kill()
         return
     try:
-        main_window_steps(process, app, main_window)
+        main_window_steps(process, app, main_window, started)
         second_copy_steps(main_window)
         refer_a_friend_steps(process, app, main_window)
     finally:
